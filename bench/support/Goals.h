@@ -1,0 +1,29 @@
+#pragma once
+
+#include "support/AllocationCounter.h"
+
+#include <benchmark/benchmark.h>
+
+/// Speed goals. After its benchmarks have run, each program prints every goal beside the measured figure.
+/// Benchmarks are named as Google Benchmark prints them ("Search" or "Search/500").
+namespace Zeph::Bench {
+
+/// Declares that an iteration of `subject` should take at most `atMost` times as long as one of `baseline`.
+bool RatioGoal(const char* subject, const char* baseline, double atMost);
+
+/// Declares that the counter `counter` of `subject` should be at most `atMost`.
+bool CounterGoal(const char* subject, const char* counter, double atMost);
+
+/// Runs `body` once to warm up and then as the benchmark's loop, and reports the counter "allocations" per iteration.
+template <class Body>
+void Measure(benchmark::State& state, Body&& body)
+{
+    body();
+    const Testing::AllocationCounter counter;
+    for (auto _ : state)
+        body();
+    const auto allocations = static_cast<double>(counter.Count());
+    state.counters["allocations"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
+}
+
+} // namespace Zeph::Bench
