@@ -35,7 +35,8 @@ constexpr std::pair<ErrorKind, StringView> TypeNames[] = {
 };
 
 /// Empty for a frame without an exported symbol.
-std::string FunctionAt(void* address) {
+std::string FunctionAt(void* address)
+{
     Dl_info info{};
     if (dladdr(address, &info) == 0 || info.dli_sname == nullptr) {
         return {};
@@ -58,7 +59,8 @@ struct Error::Details {
     int FrameCount = 0;
 };
 
-Error::Error(ErrorKind kind, String message, const Error* inner) : _details(std::make_shared<Details>()) {
+Error::Error(ErrorKind kind, String message, const Error* inner) : _details(std::make_shared<Details>())
+{
     _details->Kind = kind;
     _details->Utf8Message = message.ToUtf8();
     _details->Message = std::move(message);
@@ -69,16 +71,19 @@ Error::Error(ErrorKind kind, String message, const Error* inner) : _details(std:
 }
 
 Error::Error(ErrorKind kind, String message, ScriptOrigin origin, const Error* inner)
-    : Error(kind, std::move(message), inner) {
+    : Error(kind, std::move(message), inner)
+{
     _details->Script = std::move(origin);
 }
 
-Error Error::From(const std::exception& exception) {
+Error Error::From(const std::exception& exception)
+{
     const auto* error = dynamic_cast<const Error*>(&exception);
     return error != nullptr ? *error : Error(exception.what());
 }
 
-String Error::TypeNameOf(ErrorKind kind) {
+String Error::TypeNameOf(ErrorKind kind)
+{
     for (const auto& [candidate, name] : TypeNames) {
         if (candidate == kind) {
             return name;
@@ -87,7 +92,8 @@ String Error::TypeNameOf(ErrorKind kind) {
     return TypeNames[0].second;
 }
 
-ErrorKind Error::KindOf(StringView typeName) {
+ErrorKind Error::KindOf(StringView typeName)
+{
     for (const auto& [kind, name] : TypeNames) {
         if (name == typeName) {
             return kind;
@@ -96,14 +102,33 @@ ErrorKind Error::KindOf(StringView typeName) {
     return ErrorKind::General;
 }
 
-ErrorKind Error::Kind() const { return _details->Kind; }
-const String& Error::Message() const { return _details->Message; }
-String Error::TypeName() const { return Script() != nullptr ? Script()->TypeName : TypeNameOf(Kind()); }
-const Error* Error::Inner() const { return _details->Inner ? &*_details->Inner : nullptr; }
-const Error::ScriptOrigin* Error::Script() const { return _details->Script ? &*_details->Script : nullptr; }
-const char* Error::what() const noexcept { return _details->Utf8Message.c_str(); }
+ErrorKind Error::Kind() const
+{
+    return _details->Kind;
+}
+const String& Error::Message() const
+{
+    return _details->Message;
+}
+String Error::TypeName() const
+{
+    return Script() != nullptr ? Script()->TypeName : TypeNameOf(Kind());
+}
+const Error* Error::Inner() const
+{
+    return _details->Inner ? &*_details->Inner : nullptr;
+}
+const Error::ScriptOrigin* Error::Script() const
+{
+    return _details->Script ? &*_details->Script : nullptr;
+}
+const char* Error::what() const noexcept
+{
+    return _details->Utf8Message.c_str();
+}
 
-String Error::StackTrace() const {
+String Error::StackTrace() const
+{
     if (Script() != nullptr) {
         return Script()->Stack;
     }
@@ -117,12 +142,14 @@ String Error::StackTrace() const {
     return String::Join('\n', lines);
 }
 
-String Error::Summary() const {
+String Error::Summary() const
+{
     const String type = TypeName();
     return type.Substring(type.LastIndexOf('.') + 1) + ": " + Message();
 }
 
-String Error::ToString() const {
+String Error::ToString() const
+{
     String text = TypeName() + ": " + Message();
     if (Inner() != nullptr) {
         text += " ---> " + Inner()->ToString() + "\n   --- End of inner exception stack trace ---";
@@ -131,28 +158,49 @@ String Error::ToString() const {
     return stack.IsEmpty() ? text : text + '\n' + stack;
 }
 
-void Error::Throw() const {
+void Error::Throw() const
+{
     switch (Kind()) {
-    case ErrorKind::NullReference: throw NullReferenceError(*this);
-    case ErrorKind::Argument: throw ArgumentError(*this);
-    case ErrorKind::ArgumentNull: throw ArgumentNullError(*this);
-    case ErrorKind::ArgumentOutOfRange: throw ArgumentOutOfRangeError(*this);
-    case ErrorKind::Index: throw IndexError(*this);
-    case ErrorKind::Format: throw FormatError(*this);
-    case ErrorKind::Overflow: throw OverflowError(*this);
-    case ErrorKind::DivideByZero: throw DivideByZeroError(*this);
-    case ErrorKind::InvalidCast: throw InvalidCastError(*this);
-    case ErrorKind::InvalidOperation: throw InvalidOperationError(*this);
-    case ErrorKind::KeyNotFound: throw KeyNotFoundError(*this);
-    case ErrorKind::NotImplemented: throw NotImplementedError(*this);
-    case ErrorKind::NotSupported: throw NotSupportedError(*this);
-    case ErrorKind::Timeout: throw TimeoutError(*this);
-    case ErrorKind::Io: throw IoError(*this);
-    case ErrorKind::FileNotFound: throw FileNotFoundError(*this);
-    case ErrorKind::DirectoryNotFound: throw DirectoryNotFoundError(*this);
-    case ErrorKind::EndOfStream: throw EndOfStreamError(*this);
-    case ErrorKind::InvalidData: throw InvalidDataError(*this);
-    case ErrorKind::General: break;
+    case ErrorKind::NullReference:
+        throw NullReferenceError(*this);
+    case ErrorKind::Argument:
+        throw ArgumentError(*this);
+    case ErrorKind::ArgumentNull:
+        throw ArgumentNullError(*this);
+    case ErrorKind::ArgumentOutOfRange:
+        throw ArgumentOutOfRangeError(*this);
+    case ErrorKind::Index:
+        throw IndexError(*this);
+    case ErrorKind::Format:
+        throw FormatError(*this);
+    case ErrorKind::Overflow:
+        throw OverflowError(*this);
+    case ErrorKind::DivideByZero:
+        throw DivideByZeroError(*this);
+    case ErrorKind::InvalidCast:
+        throw InvalidCastError(*this);
+    case ErrorKind::InvalidOperation:
+        throw InvalidOperationError(*this);
+    case ErrorKind::KeyNotFound:
+        throw KeyNotFoundError(*this);
+    case ErrorKind::NotImplemented:
+        throw NotImplementedError(*this);
+    case ErrorKind::NotSupported:
+        throw NotSupportedError(*this);
+    case ErrorKind::Timeout:
+        throw TimeoutError(*this);
+    case ErrorKind::Io:
+        throw IoError(*this);
+    case ErrorKind::FileNotFound:
+        throw FileNotFoundError(*this);
+    case ErrorKind::DirectoryNotFound:
+        throw DirectoryNotFoundError(*this);
+    case ErrorKind::EndOfStream:
+        throw EndOfStreamError(*this);
+    case ErrorKind::InvalidData:
+        throw InvalidDataError(*this);
+    case ErrorKind::General:
+        break;
     }
     throw *this;
 }

@@ -8,9 +8,26 @@
 namespace Zeph {
 
 enum class ErrorKind {
-    General, NullReference, Argument, ArgumentNull, ArgumentOutOfRange, Index, Format, Overflow, DivideByZero,
-    InvalidCast, InvalidOperation, KeyNotFound, NotImplemented, NotSupported, Timeout, Io, FileNotFound,
-    DirectoryNotFound, EndOfStream, InvalidData,
+    General,
+    NullReference,
+    Argument,
+    ArgumentNull,
+    ArgumentOutOfRange,
+    Index,
+    Format,
+    Overflow,
+    DivideByZero,
+    InvalidCast,
+    InvalidOperation,
+    KeyNotFound,
+    NotImplemented,
+    NotSupported,
+    Timeout,
+    Io,
+    FileNotFound,
+    DirectoryNotFound,
+    EndOfStream,
+    InvalidData,
 };
 
 /// The root of every failure that Zeph throws. The hierarchy mirrors the CLI's, so that an error

@@ -22,7 +22,7 @@ void ListBase::ThrowNull()
 
 void ListBase::ThrowIndex(int index, int count)
 {
-    throw IndexError(String::FromUtf8(
+    throw IndexError(String(
         "Index " + std::to_string(index) + " is out of range in a list of " + std::to_string(count) + " items."));
 }
 

@@ -11,7 +11,8 @@
 namespace Zeph {
 namespace {
 
-std::u16string DecodeUtf8(std::string_view utf8) {
+std::u16string DecodeUtf8(std::string_view utf8)
+{
     std::u16string units(utf8.size(), u'\0');
     const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
     size_t written = 0;
@@ -24,20 +25,26 @@ std::u16string DecodeUtf8(std::string_view utf8) {
     return units;
 }
 
-int ToIndex(size_t position) { return position == StringView::npos ? -1 : static_cast<int>(position); }
+int ToIndex(size_t position)
+{
+    return position == StringView::npos ? -1 : static_cast<int>(position);
+}
 
-bool IsTrimmed(char16_t unit, StringView units) {
+bool IsTrimmed(char16_t unit, StringView units)
+{
     return units.empty() ? Unicode::IsWhiteSpace(unit) : units.find(unit) != StringView::npos;
 }
 
-StringView WithoutLeading(StringView text, StringView units) {
+StringView WithoutLeading(StringView text, StringView units)
+{
     while (!text.empty() && IsTrimmed(text.front(), units)) {
         text.remove_prefix(1);
     }
     return text;
 }
 
-StringView WithoutTrailing(StringView text, StringView units) {
+StringView WithoutTrailing(StringView text, StringView units)
+{
     while (!text.empty() && IsTrimmed(text.back(), units)) {
         text.remove_suffix(1);
     }
@@ -45,7 +52,8 @@ StringView WithoutTrailing(StringView text, StringView units) {
 }
 
 template <typename FindSeparator>
-std::vector<String> Cut(StringView text, size_t separatorLength, SplitOptions options, FindSeparator find) {
+std::vector<String> Cut(StringView text, size_t separatorLength, SplitOptions options, FindSeparator find)
+{
     std::vector<String> pieces;
     while (true) {
         const size_t end = find(text);
@@ -62,7 +70,8 @@ std::vector<String> Cut(StringView text, size_t separatorLength, SplitOptions op
 
 } // namespace
 
-StringArg::StringArg(std::string_view utf8) {
+StringArg::StringArg(std::string_view utf8)
+{
     const auto isAscii = [](char byte) { return (byte & 0x80) == 0; };
     if (utf8.size() <= ShortCapacity && std::all_of(utf8.begin(), utf8.end(), isAscii)) {
         std::copy(utf8.begin(), utf8.end(), _short);
@@ -75,14 +84,16 @@ StringArg::StringArg(std::string_view utf8) {
 
 String::String(std::string_view utf8) : _units(DecodeUtf8(utf8)) {}
 
-String String::Repeat(char16_t unit, int count) {
+String String::Repeat(char16_t unit, int count)
+{
     if (count < 0) {
         throw ArgumentOutOfRangeError("Count cannot be less than zero.");
     }
     return std::u16string(static_cast<size_t>(count), unit);
 }
 
-String String::FromCodePoint(char32_t codePoint) {
+String String::FromCodePoint(char32_t codePoint)
+{
     if (codePoint > 0x10FFFF || Unicode::IsSurrogate(codePoint)) {
         throw ArgumentOutOfRangeError("Not a valid code point: " + std::to_string(codePoint));
     }
@@ -92,7 +103,8 @@ String String::FromCodePoint(char32_t codePoint) {
     return StringView(units, length);
 }
 
-String String::Join(StringArg separator, const std::vector<String>& pieces) {
+String String::Join(StringArg separator, const std::vector<String>& pieces)
+{
     String joined;
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (i > 0) {
@@ -103,48 +115,65 @@ String String::Join(StringArg separator, const std::vector<String>& pieces) {
     return joined;
 }
 
-std::string String::ToUtf8() const { return Zeph::ToUtf8(View()); }
+std::string String::ToUtf8() const
+{
+    return Zeph::ToUtf8(View());
+}
 
-int String::IndexOf(StringArg value, int start) const {
+int String::IndexOf(StringArg value, int start) const
+{
     CheckRange(start, 0);
     return ToIndex(View().find(value.View(), start));
 }
 
-int String::IndexOfAny(StringArg units, int start) const {
+int String::IndexOfAny(StringArg units, int start) const
+{
     CheckRange(start, 0);
     return ToIndex(View().find_first_of(units.View(), start));
 }
 
-int String::LastIndexOf(StringArg value) const { return ToIndex(View().rfind(value.View())); }
-
-bool String::EqualsIgnoreCase(StringArg other) const {
-    return std::equal(begin(), end(), other.View().begin(), other.View().end(),
-                      [](char16_t a, char16_t b) { return Unicode::ToUpper(a) == Unicode::ToUpper(b); });
+int String::LastIndexOf(StringArg value) const
+{
+    return ToIndex(View().rfind(value.View()));
 }
 
-String String::Substring(int start) const {
+bool String::EqualsIgnoreCase(StringArg other) const
+{
+    return std::equal(begin(), end(), other.View().begin(), other.View().end(),
+        [](char16_t a, char16_t b) { return Unicode::ToUpper(a) == Unicode::ToUpper(b); });
+}
+
+String String::Substring(int start) const
+{
     CheckRange(start, 0);
     return View().substr(start);
 }
 
-String String::Substring(int start, int length) const {
+String String::Substring(int start, int length) const
+{
     CheckRange(start, length);
     return View().substr(start, length);
 }
 
-String String::Insert(int index, StringArg value) const {
+String String::Insert(int index, StringArg value) const
+{
     CheckRange(index, 0);
     return std::u16string(_units).insert(index, value.View());
 }
 
-String String::Remove(int start) const { return Substring(0, start); }
+String String::Remove(int start) const
+{
+    return Substring(0, start);
+}
 
-String String::Remove(int start, int count) const {
+String String::Remove(int start, int count) const
+{
     CheckRange(start, count);
     return std::u16string(_units).erase(start, count);
 }
 
-String String::Replace(StringArg oldValue, StringArg newValue) const {
+String String::Replace(StringArg oldValue, StringArg newValue) const
+{
     if (oldValue.View().empty()) {
         throw ArgumentError("The text to replace cannot be empty.");
     }
@@ -159,52 +188,71 @@ String String::Replace(StringArg oldValue, StringArg newValue) const {
     return result;
 }
 
-std::vector<String> String::Split(StringArg separator, SplitOptions options) const {
+std::vector<String> String::Split(StringArg separator, SplitOptions options) const
+{
     const StringView wanted = separator.View();
     return Cut(View(), wanted.size(), options,
-               [&](StringView rest) { return wanted.empty() ? StringView::npos : rest.find(wanted); });
+        [&](StringView rest) { return wanted.empty() ? StringView::npos : rest.find(wanted); });
 }
 
-std::vector<String> String::SplitAny(StringArg separators, SplitOptions options) const {
+std::vector<String> String::SplitAny(StringArg separators, SplitOptions options) const
+{
     return Cut(View(), 1, options, [&](StringView rest) { return rest.find_first_of(separators.View()); });
 }
 
-String String::Trim(StringArg units) const { return WithoutTrailing(WithoutLeading(View(), units), units); }
-String String::TrimStart(StringArg units) const { return WithoutLeading(View(), units); }
-String String::TrimEnd(StringArg units) const { return WithoutTrailing(View(), units); }
+String String::Trim(StringArg units) const
+{
+    return WithoutTrailing(WithoutLeading(View(), units), units);
+}
+String String::TrimStart(StringArg units) const
+{
+    return WithoutLeading(View(), units);
+}
+String String::TrimEnd(StringArg units) const
+{
+    return WithoutTrailing(View(), units);
+}
 
-String String::PadLeft(int width, char16_t padding) const {
+String String::PadLeft(int width, char16_t padding) const
+{
     return width > Length() ? Repeat(padding, width - Length()) + *this : *this;
 }
 
-String String::PadRight(int width, char16_t padding) const {
+String String::PadRight(int width, char16_t padding) const
+{
     return width > Length() ? *this + Repeat(padding, width - Length()) : *this;
 }
 
-String String::ToLower() const {
+String String::ToLower() const
+{
     String result = *this;
     std::transform(begin(), end(), result._units.begin(), Unicode::ToLower);
     return result;
 }
 
-String String::ToUpper() const {
+String String::ToUpper() const
+{
     String result = *this;
     std::transform(begin(), end(), result._units.begin(), Unicode::ToUpper);
     return result;
 }
 
-void String::ThrowBadIndex(int index) const {
-    throw IndexError("Index " + std::to_string(index) + " is outside a text of length " + std::to_string(Length()) + ".");
+void String::ThrowBadIndex(int index) const
+{
+    throw IndexError(
+        "Index " + std::to_string(index) + " is outside a text of length " + std::to_string(Length()) + ".");
 }
 
-void String::CheckRange(int start, int length) const {
+void String::CheckRange(int start, int length) const
+{
     if (start < 0 || length < 0 || start > Length() - length) {
         throw ArgumentOutOfRangeError("Start " + std::to_string(start) + " and length " + std::to_string(length) +
-                                      " are outside a text of length " + std::to_string(Length()) + ".");
+            " are outside a text of length " + std::to_string(Length()) + ".");
     }
 }
 
-std::string ToUtf8(StringView text) {
+std::string ToUtf8(StringView text)
+{
     std::string utf8;
     utf8.reserve(text.size());
     for (size_t read = 0; read < text.size();) {
@@ -222,8 +270,14 @@ std::string ToUtf8(StringView text) {
     return utf8;
 }
 
-std::ostream& operator<<(std::ostream& stream, const String& text) { return stream << text.ToUtf8(); }
+std::ostream& operator<<(std::ostream& stream, const String& text)
+{
+    return stream << text.ToUtf8();
+}
 
-void PrintTo(const String& text, std::ostream* stream) { *stream << '"' << text << '"'; }
+void PrintTo(const String& text, std::ostream* stream)
+{
+    *stream << '"' << text << '"';
+}
 
 } // namespace Zeph

@@ -26,8 +26,8 @@ public:
     StringArg(const char* utf8) : StringArg(std::string_view(utf8)) {}
     StringArg(const std::string& utf8) : StringArg(std::string_view(utf8)) {}
     template <typename Unit>
-        requires std::same_as<Unit, char> || std::same_as<Unit, char16_t>
-    StringArg(Unit unit) : _view(_short, 1) {
+    requires std::same_as<Unit, char> || std::same_as<Unit, char16_t> StringArg(Unit unit) : _view(_short, 1)
+    {
         _short[0] = static_cast<std::make_unsigned_t<Unit>>(unit);
     }
     StringArg(std::nullptr_t) = delete;
@@ -114,32 +114,38 @@ public:
     /// Keeps the storage, so that a String can serve as a reusable builder.
     void Clear() { _units.clear(); }
     void Reserve(int capacity) { _units.reserve(capacity > 0 ? static_cast<size_t>(capacity) : 0); }
-    String& operator+=(StringArg text) {
+    String& operator+=(StringArg text)
+    {
         _units.append(text.View());
         return *this;
     }
 
     friend bool operator==(const String&, const String&) = default;
-    friend std::strong_ordering operator<=>(const String& left, const String& right) {
+    friend std::strong_ordering operator<=>(const String& left, const String& right)
+    {
         return left._units.compare(right._units) <=> 0;
     }
     template <StringLike T>
-    friend bool operator==(const String& left, const T& right) {
+    friend bool operator==(const String& left, const T& right)
+    {
         return left.View() == StringArg(right).View();
     }
     friend String operator+(String left, const String& right) { return std::move(left += right); }
     template <std::same_as<String> Left, StringLike T>
-    friend String operator+(Left left, const T& right) {
+    friend String operator+(Left left, const T& right)
+    {
         return std::move(left += right);
     }
     template <StringLike T, std::same_as<String> Right>
-    friend String operator+(const T& left, const Right& right) {
+    friend String operator+(const T& left, const Right& right)
+    {
         return String(StringArg(left).View()) + right;
     }
     friend std::ostream& operator<<(std::ostream& stream, const String& text);
 
 private:
-    size_t Checked(int index) const {
+    size_t Checked(int index) const
+    {
         if (static_cast<size_t>(index) >= _units.size()) {
             ThrowBadIndex(index);
         }

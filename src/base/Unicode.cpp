@@ -5,42 +5,108 @@
 namespace Zeph::Unicode {
 namespace {
 
-bool IsIn(char16_t unit, uint32_t categoryMask) { return (U_GET_GC_MASK(unit) & categoryMask) != 0; }
+bool IsIn(char16_t unit, uint32_t categoryMask)
+{
+    return (U_GET_GC_MASK(unit) & categoryMask) != 0;
+}
 
 } // namespace
 
-Category CategoryOf(char32_t codePoint) {
+Category CategoryOf(char32_t codePoint)
+{
     using enum Category;
     // Indexed by ICU's UCharCategory.
     static constexpr Category Categories[U_CHAR_CATEGORY_COUNT] = {
-        OtherNotAssigned, UppercaseLetter, LowercaseLetter, TitlecaseLetter, ModifierLetter, OtherLetter,
-        NonSpacingMark, EnclosingMark, SpacingCombiningMark, DecimalDigitNumber, LetterNumber, OtherNumber,
-        SpaceSeparator, LineSeparator, ParagraphSeparator, Control, Format, PrivateUse, Surrogate,
-        DashPunctuation, OpenPunctuation, ClosePunctuation, ConnectorPunctuation, OtherPunctuation, MathSymbol,
-        CurrencySymbol, ModifierSymbol, OtherSymbol, InitialQuotePunctuation, FinalQuotePunctuation,
+        OtherNotAssigned,
+        UppercaseLetter,
+        LowercaseLetter,
+        TitlecaseLetter,
+        ModifierLetter,
+        OtherLetter,
+        NonSpacingMark,
+        EnclosingMark,
+        SpacingCombiningMark,
+        DecimalDigitNumber,
+        LetterNumber,
+        OtherNumber,
+        SpaceSeparator,
+        LineSeparator,
+        ParagraphSeparator,
+        Control,
+        Format,
+        PrivateUse,
+        Surrogate,
+        DashPunctuation,
+        OpenPunctuation,
+        ClosePunctuation,
+        ConnectorPunctuation,
+        OtherPunctuation,
+        MathSymbol,
+        CurrencySymbol,
+        ModifierSymbol,
+        OtherSymbol,
+        InitialQuotePunctuation,
+        FinalQuotePunctuation,
     };
     return Categories[static_cast<unsigned char>(u_charType(static_cast<UChar32>(codePoint)))];
 }
 
-bool IsLetter(char16_t unit) { return IsIn(unit, U_GC_L_MASK); }
-bool IsUpper(char16_t unit) { return IsIn(unit, U_GC_LU_MASK); }
-bool IsLower(char16_t unit) { return IsIn(unit, U_GC_LL_MASK); }
-bool IsDigit(char16_t unit) { return IsIn(unit, U_GC_ND_MASK); }
-bool IsNumber(char16_t unit) { return IsIn(unit, U_GC_N_MASK); }
-bool IsLetterOrDigit(char16_t unit) { return IsIn(unit, U_GC_L_MASK | U_GC_ND_MASK); }
-bool IsPunctuation(char16_t unit) { return IsIn(unit, U_GC_P_MASK); }
-bool IsSymbol(char16_t unit) { return IsIn(unit, U_GC_S_MASK); }
-bool IsSeparator(char16_t unit) { return IsIn(unit, U_GC_Z_MASK); }
-bool IsControl(char16_t unit) { return IsIn(unit, U_GC_CC_MASK); }
-bool IsWhiteSpace(char16_t unit) { return u_isUWhiteSpace(unit) != 0; }
+bool IsLetter(char16_t unit)
+{
+    return IsIn(unit, U_GC_L_MASK);
+}
+bool IsUpper(char16_t unit)
+{
+    return IsIn(unit, U_GC_LU_MASK);
+}
+bool IsLower(char16_t unit)
+{
+    return IsIn(unit, U_GC_LL_MASK);
+}
+bool IsDigit(char16_t unit)
+{
+    return IsIn(unit, U_GC_ND_MASK);
+}
+bool IsNumber(char16_t unit)
+{
+    return IsIn(unit, U_GC_N_MASK);
+}
+bool IsLetterOrDigit(char16_t unit)
+{
+    return IsIn(unit, U_GC_L_MASK | U_GC_ND_MASK);
+}
+bool IsPunctuation(char16_t unit)
+{
+    return IsIn(unit, U_GC_P_MASK);
+}
+bool IsSymbol(char16_t unit)
+{
+    return IsIn(unit, U_GC_S_MASK);
+}
+bool IsSeparator(char16_t unit)
+{
+    return IsIn(unit, U_GC_Z_MASK);
+}
+bool IsControl(char16_t unit)
+{
+    return IsIn(unit, U_GC_CC_MASK);
+}
+bool IsWhiteSpace(char16_t unit)
+{
+    return u_isUWhiteSpace(unit) != 0;
+}
 
-char16_t ToLower(char16_t unit) {
+char16_t ToLower(char16_t unit)
+{
     if (unit < 0x80) {
         return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
     }
     return static_cast<char16_t>(u_tolower(unit));
 }
 
-char16_t ToUpper(char16_t unit) { return static_cast<char16_t>(u_toupper(unit)); }
+char16_t ToUpper(char16_t unit)
+{
+    return static_cast<char16_t>(u_toupper(unit));
+}
 
 } // namespace Zeph::Unicode

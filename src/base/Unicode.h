@@ -5,11 +5,36 @@ namespace Zeph::Unicode {
 
 /// In the order of the CLI's UnicodeCategory.
 enum class Category {
-    UppercaseLetter, LowercaseLetter, TitlecaseLetter, ModifierLetter, OtherLetter, NonSpacingMark,
-    SpacingCombiningMark, EnclosingMark, DecimalDigitNumber, LetterNumber, OtherNumber, SpaceSeparator,
-    LineSeparator, ParagraphSeparator, Control, Format, Surrogate, PrivateUse, ConnectorPunctuation,
-    DashPunctuation, OpenPunctuation, ClosePunctuation, InitialQuotePunctuation, FinalQuotePunctuation,
-    OtherPunctuation, MathSymbol, CurrencySymbol, ModifierSymbol, OtherSymbol, OtherNotAssigned,
+    UppercaseLetter,
+    LowercaseLetter,
+    TitlecaseLetter,
+    ModifierLetter,
+    OtherLetter,
+    NonSpacingMark,
+    SpacingCombiningMark,
+    EnclosingMark,
+    DecimalDigitNumber,
+    LetterNumber,
+    OtherNumber,
+    SpaceSeparator,
+    LineSeparator,
+    ParagraphSeparator,
+    Control,
+    Format,
+    Surrogate,
+    PrivateUse,
+    ConnectorPunctuation,
+    DashPunctuation,
+    OpenPunctuation,
+    ClosePunctuation,
+    InitialQuotePunctuation,
+    FinalQuotePunctuation,
+    OtherPunctuation,
+    MathSymbol,
+    CurrencySymbol,
+    ModifierSymbol,
+    OtherSymbol,
+    OtherNotAssigned,
 };
 
 constexpr char16_t ReplacementCharacter = 0xFFFD;
@@ -32,11 +57,24 @@ bool IsWhiteSpace(char16_t unit);
 char16_t ToLower(char16_t unit);
 char16_t ToUpper(char16_t unit);
 
-constexpr bool IsAsciiDigit(char32_t unit) { return unit >= u'0' && unit <= u'9'; }
-constexpr bool IsSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
-constexpr bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-constexpr bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-constexpr char32_t CombineSurrogates(char16_t high, char16_t low) {
+constexpr bool IsAsciiDigit(char32_t unit)
+{
+    return unit >= u'0' && unit <= u'9';
+}
+constexpr bool IsSurrogate(char32_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDFFF;
+}
+constexpr bool IsHighSurrogate(char32_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+constexpr bool IsLowSurrogate(char32_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+constexpr char32_t CombineSurrogates(char16_t high, char16_t low)
+{
     return 0x10000 + ((high & 0x3FFU) << 10) + (low & 0x3FFU);
 }
 
