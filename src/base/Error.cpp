@@ -38,9 +38,8 @@ constexpr std::pair<ErrorKind, StringView> TypeNames[] = {
 std::string FunctionAt(void* address)
 {
     Dl_info info{};
-    if (dladdr(address, &info) == 0 || info.dli_sname == nullptr) {
+    if (dladdr(address, &info) == 0 || info.dli_sname == nullptr)
         return {};
-    }
     const std::unique_ptr<char, decltype(&std::free)> readable(
         abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, nullptr), &std::free);
     return readable ? readable.get() : info.dli_sname;
@@ -65,9 +64,8 @@ Error::Error(ErrorKind kind, String message, const Error* inner) : _details(std:
     _details->Utf8Message = message.ToUtf8();
     _details->Message = std::move(message);
     _details->FrameCount = backtrace(_details->Frames, MaxFrames);
-    if (inner != nullptr) {
+    if (inner != nullptr)
         _details->Inner = *inner;
-    }
 }
 
 Error::Error(ErrorKind kind, String message, ScriptOrigin origin, const Error* inner)
@@ -84,21 +82,17 @@ Error Error::From(const std::exception& exception)
 
 String Error::TypeNameOf(ErrorKind kind)
 {
-    for (const auto& [candidate, name] : TypeNames) {
-        if (candidate == kind) {
+    for (const auto& [candidate, name] : TypeNames)
+        if (candidate == kind)
             return name;
-        }
-    }
     return TypeNames[0].second;
 }
 
 ErrorKind Error::KindOf(StringView typeName)
 {
-    for (const auto& [kind, name] : TypeNames) {
-        if (name == typeName) {
+    for (const auto& [kind, name] : TypeNames)
+        if (name == typeName)
             return kind;
-        }
-    }
     return ErrorKind::General;
 }
 
@@ -129,15 +123,13 @@ const char* Error::what() const noexcept
 
 String Error::StackTrace() const
 {
-    if (Script() != nullptr) {
+    if (Script() != nullptr)
         return Script()->Stack;
-    }
     std::vector<String> lines;
     for (int i = 0; i < _details->FrameCount; ++i) {
         const std::string function = FunctionAt(_details->Frames[i]);
-        if (!function.empty() && !function.starts_with("Zeph::Error")) {
+        if (!function.empty() && !function.starts_with("Zeph::Error"))
             lines.emplace_back("  at " + function);
-        }
     }
     return String::Join('\n', lines);
 }
@@ -151,9 +143,8 @@ String Error::Summary() const
 String Error::ToString() const
 {
     String text = TypeName() + ": " + Message();
-    if (Inner() != nullptr) {
+    if (Inner() != nullptr)
         text += " ---> " + Inner()->ToString() + "\n   --- End of inner exception stack trace ---";
-    }
     const String stack = StackTrace();
     return stack.IsEmpty() ? text : text + '\n' + stack;
 }

@@ -16,12 +16,10 @@ template <std::integral Integer, std::floating_point Real>
 constexpr Integer SaturatingCast(Real value)
 {
     using Limits = std::numeric_limits<Integer>;
-    if (value >= static_cast<Real>(Limits::max())) {
+    if (value >= static_cast<Real>(Limits::max()))
         return Limits::max();
-    }
-    if (value <= static_cast<Real>(Limits::min())) {
+    if (value <= static_cast<Real>(Limits::min()))
         return Limits::min();
-    }
     return value == value ? static_cast<Integer>(value) : 0;
 }
 
@@ -76,12 +74,10 @@ constexpr Integer WrappingMultiply(Integer left, std::type_identity_t<Integer> r
 template <std::signed_integral Integer>
 Integer CheckedDivide(Integer dividend, std::type_identity_t<Integer> divisor)
 {
-    if (divisor == 0) {
+    if (divisor == 0)
         throw DivideByZeroError("Attempted to divide by zero.");
-    }
-    if (divisor == -1 && dividend == std::numeric_limits<Integer>::min()) {
+    if (divisor == -1 && dividend == std::numeric_limits<Integer>::min())
         throw OverflowError("Arithmetic operation resulted in an overflow.");
-    }
     return dividend / divisor;
 }
 
@@ -96,9 +92,8 @@ Integer CheckedRemainder(Integer dividend, std::type_identity_t<Integer> divisor
 template <typename Container>
 decltype(auto) At(Container& container, int64_t index)
 {
-    if (static_cast<uint64_t>(index) >= std::size(container)) {
+    if (static_cast<uint64_t>(index) >= std::size(container))
         throw IndexError("Index was outside the bounds of the array.");
-    }
     return container[static_cast<size_t>(index)];
 }
 

@@ -37,17 +37,15 @@ bool IsTrimmed(char16_t unit, StringView units)
 
 StringView WithoutLeading(StringView text, StringView units)
 {
-    while (!text.empty() && IsTrimmed(text.front(), units)) {
+    while (!text.empty() && IsTrimmed(text.front(), units))
         text.remove_prefix(1);
-    }
     return text;
 }
 
 StringView WithoutTrailing(StringView text, StringView units)
 {
-    while (!text.empty() && IsTrimmed(text.back(), units)) {
+    while (!text.empty() && IsTrimmed(text.back(), units))
         text.remove_suffix(1);
-    }
     return text;
 }
 
@@ -58,12 +56,10 @@ std::vector<String> Cut(StringView text, size_t separatorLength, SplitOptions op
     while (true) {
         const size_t end = find(text);
         const StringView piece = text.substr(0, end);
-        if (!piece.empty() || options == SplitOptions::None) {
+        if (!piece.empty() || options == SplitOptions::None)
             pieces.emplace_back(piece);
-        }
-        if (end == StringView::npos) {
+        if (end == StringView::npos)
             return pieces;
-        }
         text.remove_prefix(end + separatorLength);
     }
 }
@@ -86,17 +82,15 @@ String::String(std::string_view utf8) : _units(DecodeUtf8(utf8)) {}
 
 String String::Repeat(char16_t unit, int count)
 {
-    if (count < 0) {
+    if (count < 0)
         throw ArgumentOutOfRangeError("Count cannot be less than zero.");
-    }
     return std::u16string(static_cast<size_t>(count), unit);
 }
 
 String String::FromCodePoint(char32_t codePoint)
 {
-    if (codePoint > 0x10FFFF || Unicode::IsSurrogate(codePoint)) {
+    if (codePoint > 0x10FFFF || Unicode::IsSurrogate(codePoint))
         throw ArgumentOutOfRangeError("Not a valid code point: " + std::to_string(codePoint));
-    }
     char16_t units[2];
     size_t length = 0;
     U16_APPEND_UNSAFE(units, length, codePoint);
@@ -107,9 +101,8 @@ String String::Join(StringArg separator, const std::vector<String>& pieces)
 {
     String joined;
     for (size_t i = 0; i < pieces.size(); ++i) {
-        if (i > 0) {
+        if (i > 0)
             joined += separator;
-        }
         joined += pieces[i];
     }
     return joined;
@@ -174,9 +167,8 @@ String String::Remove(int start, int count) const
 
 String String::Replace(StringArg oldValue, StringArg newValue) const
 {
-    if (oldValue.View().empty()) {
+    if (oldValue.View().empty())
         throw ArgumentError("The text to replace cannot be empty.");
-    }
     String result;
     StringView rest = View();
     for (size_t at = rest.find(oldValue.View()); at != StringView::npos; at = rest.find(oldValue.View())) {

@@ -146,9 +146,8 @@ public:
 private:
     size_t Checked(int index) const
     {
-        if (static_cast<size_t>(index) >= _units.size()) {
+        if (static_cast<size_t>(index) >= _units.size())
             ThrowBadIndex(index);
-        }
         return static_cast<size_t>(index);
     }
     [[noreturn]] void ThrowBadIndex(int index) const;

@@ -98,9 +98,8 @@ bool IsWhiteSpace(char16_t unit)
 
 char16_t ToLower(char16_t unit)
 {
-    if (unit < 0x80) {
+    if (unit < 0x80)
         return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
-    }
     return static_cast<char16_t>(u_tolower(unit));
 }
 

@@ -1,0 +1,55 @@
+#include "base/Path.h"
+
+#include "base/Error.h"
+
+#include <algorithm>
+
+namespace Zeph::Path {
+
+String Combine(const String& first, const String& second)
+{
+    if (first.IsEmpty() || second.StartsWith('/'))
+        return second;
+    return first.EndsWith('/') || second.IsEmpty() ? first + second : first + '/' + second;
+}
+
+String GetDirectoryName(const String& path)
+{
+    const int separator = path.LastIndexOf('/');
+    return separator < 0 ? String() : path.Substring(0, std::max(separator, 1));
+}
+
+String GetFileName(const String& path)
+{
+    return path.Substring(path.LastIndexOf('/') + 1);
+}
+
+String GetFileNameWithoutExtension(const String& path)
+{
+    const String name = GetFileName(path);
+    return name.Substring(0, name.Length() - GetExtension(name).Length());
+}
+
+String GetExtension(const String& path)
+{
+    const int dot = path.LastIndexOf('.');
+    return dot > path.LastIndexOf('/') ? path.Substring(dot) : String();
+}
+
+bool IsContained(const String& relativePath)
+{
+    const std::vector<String> segments = relativePath.SplitAny("/\\");
+    return !segments.front().IsEmpty() && !relativePath.Contains(u'\0') &&
+        std::find(segments.begin(), segments.end(), "..") == segments.end();
+}
+
+std::string ToNative(const String& path)
+{
+    if (path.IsEmpty())
+        throw ArgumentError("The path is empty.");
+    if (path.Contains(u'\0'))
+        throw ArgumentError("Illegal characters in path.");
+    return path.ToUtf8();
+}
+
+} // namespace Zeph::Path

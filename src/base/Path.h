@@ -1,0 +1,25 @@
+#pragma once
+
+#include "base/String.h"
+
+/// Operations on the text of paths, whose separator is '/'. None of them touches the disk.
+namespace Zeph::Path {
+
+/// Joins with one separator; an absolute `second` stands alone.
+String Combine(const String& first, const String& second);
+/// What precedes the last separator; empty when there is none.
+String GetDirectoryName(const String& path);
+/// What follows the last separator.
+String GetFileName(const String& path);
+String GetFileNameWithoutExtension(const String& path);
+/// With its dot; empty when the file name has none.
+String GetExtension(const String& path);
+
+/// Whether a name from outside stays below the directory it is combined with: it is not empty or absolute and has no
+/// ".." segment, whichever kind of slash it uses.
+bool IsContained(const String& relativePath);
+
+/// The path as the operating system takes it. Throws ArgumentError when it is empty or holds a zero unit.
+std::string ToNative(const String& path);
+
+} // namespace Zeph::Path
