@@ -10,6 +10,8 @@
 
 namespace Zeph {
 
+class Any;
+
 template <class T>
 concept FormattableInteger = std::integral<T> && !std::same_as<T, bool> && !StringLike<T>;
 
@@ -46,6 +48,7 @@ public:
     }
     FormatArg(float value) : _value(value) {}
     FormatArg(double value) : _value(value) {}
+    FormatArg(const Any& value);
     template <class T, class = decltype(String(std::declval<const T&>().ToString()))>
     FormatArg(const T& value) : _value(String(value.ToString()))
     {
