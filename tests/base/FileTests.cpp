@@ -1,0 +1,119 @@
+#include "base/AtomicFile.h"
+#include "base/Directory.h"
+#include "base/Error.h"
+#include "base/File.h"
+#include "base/Path.h"
+#include "base/ZipArchive.h"
+#include "base/ZipWriter.h"
+#include "support/Paths.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+
+namespace Zeph {
+namespace {
+
+using namespace testing;
+
+class Files : public Test {
+protected:
+    bool Run(const std::string& command) const
+    {
+        return std::system(("cd '" + _folder.Path() + "' && " + command).c_str()) == 0;
+    }
+
+    Testing::TempDir _folder;
+};
+
+TEST_F(Files, AnUnfinishedWriteLeavesTheOldContent)
+{
+    const String path = _folder.Write("数据", "\xEF\xBB\xBFold");
+    AtomicFile(path).Write(AsBytes("abandoned"));
+    EXPECT_THAT(Directory::GetFiles(_folder.Path()), ElementsAre(path));
+
+    const auto dieWhileWriting = [&] {
+        AtomicFile file(path);
+        file.Write(AsBytes("half"));
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(dieWhileWriting(), KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(File::ReadAllText(path), "old");
+
+    File::WriteAllText(path, "new");
+    EXPECT_EQ(File::ReadAllText(path), "new");
+}
+
+TEST_F(Files, FailuresNameThePath)
+{
+    const String path = _folder.Write("a", "content");
+    EXPECT_THAT(
+        [&] { File::ReadAllBytes(_folder / "missing"); }, ThrowsMessage<FileNotFoundError>(HasSubstr("missing")));
+    EXPECT_THROW(File::WriteAllText(_folder / "no/such", ""), DirectoryNotFoundError);
+    EXPECT_THROW(File::Copy(_folder.Path(), path), IoError);
+    EXPECT_THROW(File::Delete(path + u'\0' + "b"), ArgumentError);
+    EXPECT_NO_THROW(File::Delete(_folder / "missing"));
+    EXPECT_EQ(File::ReadAllText(path), "content");
+}
+
+TEST_F(Files, DirectoriesAreListedInOrderAndDeletedWithoutFollowingLinks)
+{
+    const String kept = _folder.Write("outside/kept", "");
+    const String second = _folder.Write("tree/b", std::string(200000, 'x'));
+    const String first = _folder / "tree/a/copy";
+    Directory::Create(Path::GetDirectoryName(first));
+    File::Copy(second, first);
+    EXPECT_EQ(File::ReadAllBytes(first), File::ReadAllBytes(second));
+    ASSERT_TRUE(Run("ln -s ../outside tree/link"));
+
+    EXPECT_THAT(Directory::GetFiles(_folder / "tree"), ElementsAre(second));
+    EXPECT_THAT(Directory::GetFiles(_folder / "tree", Directory::Search::Recursive), ElementsAre(first, second));
+    Directory::Delete(_folder / "tree");
+    EXPECT_FALSE(Directory::Exists(_folder / "tree"));
+    EXPECT_TRUE(File::Exists(kept));
+}
+
+TEST(Path, TakesPathsApartAndSpotsEscapes)
+{
+    EXPECT_EQ(Path::GetFileNameWithoutExtension("a.b/c.d.e"), "c.d");
+    EXPECT_EQ(Path::GetExtension("a.b/c"), "");
+    EXPECT_EQ(Path::GetDirectoryName("/a"), "/");
+    EXPECT_EQ(Path::Combine("a/", "b"), "a/b");
+    EXPECT_TRUE(Path::IsContained("a/..b/c.."));
+    for (const char* escaping : {"", "/a", "\\a", "..", "a/../../b", "a\\..\\..\\b"})
+        EXPECT_FALSE(Path::IsContained(escaping)) << escaping;
+}
+
+TEST_F(Files, ZipArchivesAreExchangedWithOtherTools)
+{
+    ZipWriter writer;
+    writer.AddDirectory("empty");
+    writer.Add("d/a", ToUtf8Bytes("ours"));
+    File::WriteAllBytes(_folder / "ours.zip", writer.ToBytes());
+    ASSERT_TRUE(Run("unzip -q ours.zip && zip -q -P secret theirs.zip d/a"));
+    EXPECT_TRUE(Directory::Exists(_folder / "empty"));
+
+    ZipArchive theirs = ZipArchive::Open(_folder / "theirs.zip");
+    EXPECT_THROW(theirs.Read(0), InvalidDataError);
+    theirs.SetPassword("secret");
+    EXPECT_EQ(AsText(theirs.Read(theirs.IndexOf("d/a"))), "ours");
+    EXPECT_THAT(ZipArchive::FromBytes(ZipWriter().ToBytes(), "empty").Entries(), IsEmpty());
+}
+
+TEST_F(Files, ZipArchivesOpenAtAnOffsetAndReportDamage)
+{
+    ZipWriter writer;
+    writer.Add("名", ToUtf8Bytes("payload"), ZipWriter::Method::Store);
+    std::string file = "header" + std::string(AsText(writer.ToBytes()));
+    const ZipArchive archive = ZipArchive::Open(_folder.Write("a.zip", file), 6);
+    File::WriteAllText(_folder / "a.zip", "replaced");
+    EXPECT_EQ(AsText(archive.Read(archive.IndexOf("名"))), "payload");
+
+    for (size_t length = 0; length < file.size(); ++length)
+        EXPECT_THROW(ZipArchive::Open(_folder.Write("cut.zip", file.substr(0, length)), 6), InvalidDataError) << length;
+    file[file.find("payload")] = 'P';
+    EXPECT_THAT([&] { ZipArchive::Open(_folder.Write("bad.zip", file), 6).Verify(); },
+        ThrowsMessage<InvalidDataError>(HasSubstr("bad.zip")));
+}
+
+} // namespace
+} // namespace Zeph
