@@ -24,15 +24,12 @@ void UnboxNull(const TypeInfo& type, void* value)
 
 } // namespace
 
-NativeBox::NativeBox(const TypeInfo& type, std::shared_ptr<const void> value, Assign assign)
-    : _type(type), _value(std::move(value)), _assign(assign)
-{
-}
+NativeBox::NativeBox(const TypeInfo& type, std::shared_ptr<const void> value) : _type(type), _value(std::move(value)) {}
 
 void NativeBox::ConvertTo(const TypeInfo& type, void* value) const
 {
     if (*type.Id == *_type.Id)
-        return _assign(value, Value());
+        return Registry::Global().LifetimeOf(type).Assign(value, Value());
     if (type.Kind != TypeKind::Ref || _type.Kind != TypeKind::Ref)
         ThrowMismatch(TypeName(), type);
 

@@ -14,9 +14,7 @@ public:
 /// A native value in an Any. It crosses to script code as its own type does.
 class NativeBox final : public Convertible {
 public:
-    using Assign = void (*)(void* to, const void* from);
-
-    NativeBox(const TypeInfo& type, std::shared_ptr<const void> value, Assign assign);
+    NativeBox(const TypeInfo& type, std::shared_ptr<const void> value);
 
     const TypeInfo& Type() const { return _type; }
     const void* Value() const { return _value.get(); }
@@ -28,7 +26,6 @@ public:
 private:
     const TypeInfo& _type;
     std::shared_ptr<const void> _value;
-    Assign _assign;
 };
 
 /// Any value that can cross to script code, as an `object`.
@@ -38,8 +35,7 @@ Any Box(T value)
     if constexpr (std::is_convertible_v<T, Any>) {
         return value;
     } else {
-        const auto assign = [](void* to, const void* from) { Detail::As<T>(to) = Detail::As<const T>(from); };
-        return Any(std::make_shared<NativeBox>(*TypeOf<T>, std::make_shared<T>(std::move(value)), assign));
+        return Any(std::make_shared<NativeBox>(*TypeOf<T>, std::make_shared<T>(std::move(value))));
     }
 }
 

@@ -65,9 +65,17 @@ void BuilderBase::AddParent(const std::type_info& parent, ClassInfo::Parent link
     found->Children.push_back(&_info);
 }
 
-void BuilderBase::AddSaved(SavedField field)
+void BuilderBase::AddSaved(const char* name, const Callable& getter, const Callable& setter)
 {
-    _info.SavedFields.push_back(std::move(field));
+    const auto fits = [&](const Callable& function, size_t count) {
+        return function && function.Type->Parameters.size() == count && TakesObject(*function.Type, _info, _registry) &&
+            function.Type->Parameters[0].Type->Kind == TypeKind::Named;
+    };
+    if (!fits(getter, 1) || !fits(setter, 2) || getter.Type->Result != setter.Type->Parameters[1].Type) {
+        throw InvalidOperationError("Cannot register " + _info.FullName + "." + name +
+            ": a saved property gets and sets one type, on a reference to the object.");
+    }
+    _info.SavedFields.push_back({name, getter, setter});
 }
 
 Member& BuilderBase::Last()

@@ -26,7 +26,7 @@ protected:
     void Add(MemberKind kind, Scope scope, const char* name, const Callable& first, const Callable& second,
         ParameterNames parameters = {});
     void AddParent(const std::type_info& parent, ClassInfo::Parent link);
-    void AddSaved(SavedField field);
+    void AddSaved(const char* name, const Callable& getter, const Callable& setter);
     Member& Last();
 
     template <class V>
@@ -248,14 +248,14 @@ public:
     template <class V, class C>
     requires(!std::is_function_v<V>) ClassBuilder& Saved(const char* name, V C::*field)
     {
-        this->AddSaved(MakeSavedField(name, static_cast<V T::*>(field)));
+        this->AddSaved(name, Detail::Accessor<Access::Get, T>(field), Detail::Accessor<Access::Set, T>(field));
         return *this;
     }
 
     template <class Get, class Set>
     ClassBuilder& Saved(const char* name, Get getter, Set setter)
     {
-        this->AddSaved(MakeSavedField(name, getter, setter));
+        this->AddSaved(name, Calls::From(getter), Setters::From(setter));
         return *this;
     }
 

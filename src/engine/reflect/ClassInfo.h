@@ -2,7 +2,6 @@
 
 #include "base/String.h"
 #include "engine/reflect/Callable.h"
-#include "engine/reflect/SavedField.h"
 
 #include <cstdint>
 #include <optional>
@@ -47,6 +46,13 @@ struct Member {
     bool IsGeneric = false;
     bool IsInternal = false;
     bool AnyThread = false;
+};
+
+/// A value that templates set and copies keep.
+struct SavedField {
+    std::string Name;
+    Callable Get;
+    Callable Set;
 };
 
 struct Enumerator {

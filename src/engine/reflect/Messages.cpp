@@ -17,11 +17,6 @@ const Member* FindReceiver(const ClassInfo& info, const std::string& name)
     return info.Base ? FindReceiver(*info.Base, name) : nullptr;
 }
 
-Lifetime LifetimeOf(const TypeInfo& type)
-{
-    return type.Kind == TypeKind::Named ? Registry::Global().Get(*type.Id).Values : type.Values;
-}
-
 } // namespace
 
 bool DeliverMessage(Object& target, StringArg name, const Any& argument)
@@ -43,11 +38,11 @@ bool DeliverMessage(Object& target, StringArg name, const Any& argument)
     }
     if (signature.Parameters.size() == 2) {
         const TypeInfo& type = *signature.Parameters[1].Type;
-        arguments[1] = value.Construct(LifetimeOf(type));
+        arguments[1] = value.Construct(registry.LifetimeOf(type));
         UnboxInto(argument, type, arguments[1]);
     }
 
-    const Lifetime resultValues = signature.ReturnsReference ? Lifetime() : LifetimeOf(*signature.Result);
+    const Lifetime resultValues = signature.ReturnsReference ? Lifetime() : registry.LifetimeOf(*signature.Result);
     receiver->First(arguments, result.Reserve(resultValues));
     result.Adopt(resultValues);
     return true;

@@ -130,6 +130,12 @@ public:
         return Get(typeid(T));
     }
 
+    /// How to make values of a type, named or not.
+    const Lifetime& LifetimeOf(const TypeInfo& type) const
+    {
+        return type.Kind == TypeKind::Named ? Get(*type.Id).Values : type.Values;
+    }
+
     /// The most derived registered class of an engine object.
     const ClassInfo& ClassOf(const Engine::Object& object) const;
 

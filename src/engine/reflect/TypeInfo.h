@@ -52,6 +52,7 @@ enum class TypeKind {
 struct Lifetime {
     size_t Size = 0;
     void (*Construct)(void* storage) = nullptr;
+    void (*Assign)(void* to, const void* from) = nullptr;
     /// Null when there is nothing to do.
     void (*Destroy)(void* value) = nullptr;
 };
@@ -117,6 +118,7 @@ struct ListOperations {
     void (*SetNull)(void* list);
     int (*Count)(const void* list);
     void (*Get)(const void* list, int index, void* item);
+    void (*Add)(const void* list, const void* item);
     void (*Clear)(const void* list);
 };
 

@@ -68,6 +68,12 @@ void Construct(void* storage)
 }
 
 template <class T>
+void Assign(void* to, const void* from)
+{
+    *static_cast<T*>(to) = *static_cast<const T*>(from);
+}
+
+template <class T>
 void Destroy(void* value)
 {
     static_cast<T*>(value)->~T();
@@ -78,9 +84,9 @@ constexpr Lifetime LifetimeOf()
 {
     static_assert(alignof(T) <= alignof(std::max_align_t));
     if constexpr (std::is_trivially_destructible_v<T>)
-        return {sizeof(T), Construct<T>, nullptr};
+        return {sizeof(T), Construct<T>, Assign<T>, nullptr};
     else
-        return {sizeof(T), Construct<T>, Destroy<T>};
+        return {sizeof(T), Construct<T>, Assign<T>, Destroy<T>};
 }
 
 template <class... Ts>
@@ -217,6 +223,7 @@ struct Describe<List<T>> {
         [](void* list) { As<List<T>>(list) = nullptr; },
         [](const void* list) { return As<List<T>>(list).Count(); },
         [](const void* list, int index, void* item) { As<T>(item) = As<List<T>>(list).Get(index); },
+        [](const void* list, const void* item) { As<List<T>>(list).Add(As<T>(item)); },
         [](const void* list) { As<List<T>>(list).Clear(); },
     };
     static constexpr TypeInfo Info = MakeInfo<List<T>, T>(TypeKind::List, &Operations);

@@ -1,6 +1,7 @@
 #include "engine/reflect/Registry.h"
 
 #include "base/Error.h"
+#include "engine/object/Bindings.h"
 #include "engine/object/Object.h"
 #include "engine/reflect/Boxing.h"
 #include "engine/reflect/Messages.h"
@@ -31,11 +32,10 @@ struct SecretTorch : Torch {};
 
 void RegisterLamps(Registry& registry)
 {
-    if (!registry.Find(typeid(Object)))
-        registry.Object<Object, void>("Zeph.Engine.Object");
+    registry.Include(RegisterObjectBindings);
     registry.Object<Lamp>("Lights.Lamp").Message("Say", &Lamp::Say).Method("Flash", &Lamp::Flash);
     registry.Object<Torch, Lamp>("Torch").Message(
-        "Dim", [](const Ref<Lamp>& self, int amount) { self.Get()->Brightness -= amount; });
+        "Dim", [](const Ref<Lamp>& self, int amount) { self->Brightness -= amount; });
 }
 
 class RegistryTest : public testing::Test {
@@ -54,12 +54,12 @@ TEST_F(RegistryTest, FindsClassesByNameAndAnObjectsNearestRegisteredClass)
     EXPECT_EQ(_registry.Find("Candle"), nullptr);
     EXPECT_TRUE(torch.IsA(_registry.Get<Object>()));
     EXPECT_FALSE(torch.Base->IsA(torch));
-    EXPECT_EQ(&_registry.ClassOf(*new SecretTorch()), &torch);
+    EXPECT_EQ(&_registry.ClassOf(SecretTorch()), &torch);
 }
 
 TEST_F(RegistryTest, MessagesReachTheMethodsOfTheClassAndItsBases)
 {
-    Torch& torch = *new Torch();
+    Torch torch;
     EXPECT_TRUE(DeliverMessage(torch, "Say", "hi"));
     EXPECT_TRUE(DeliverMessage(torch, "Flash", "ignored"));
     EXPECT_TRUE(DeliverMessage(torch, "Dim", 3));
@@ -71,9 +71,9 @@ TEST_F(RegistryTest, MessagesReachTheMethodsOfTheClassAndItsBases)
 
 TEST_F(RegistryTest, ABoxedObjectComesOutAsAnyOfItsClasses)
 {
-    auto* lamp = new Lamp();
+    const Ref<Lamp> lamp = New<Lamp>();
     const Any boxed = Box(Ref<Object>(lamp));
-    EXPECT_EQ(Unbox<Ref<Lamp>>(boxed).Get(), lamp);
+    EXPECT_EQ(Unbox<Ref<Lamp>>(boxed), lamp);
     EXPECT_THROW(Unbox<Ref<Torch>>(boxed), InvalidCastError);
     EXPECT_THROW(Unbox<int>(Any()), NullReferenceError);
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/Delegate.h"
+
+namespace Zeph::Engine {
+
+/// Where the engine's services take their turn in a frame.
+enum class FramePhase { Input, Services, Animation, Canvas, Render };
+
+/// One frame runs, in this order: the clock; Input; Start; Update; Services (web, audio); routines; Animation (tweens);
+/// Start of what has appeared meanwhile; LateUpdate; Canvas; Render; routines that wait for the end of the frame;
+/// destruction. An exception in any handler goes to the log and the frame goes on. Main thread.
+namespace Frame {
+
+/// Runs `work` in that phase of every frame from now on.
+void Add(FramePhase phase, Action<> work);
+
+/// Runs one frame, `seconds` after the last. Throws an invalid-operation error inside a frame.
+void Step(double seconds);
+
+} // namespace Frame
+} // namespace Zeph::Engine

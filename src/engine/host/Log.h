@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/Delegate.h"
+#include "base/Error.h"
+
+namespace Zeph::Engine {
+
+enum class LogType { Error, Assert, Warning, Log, Exception };
+
+/// Takes the text, the stack and the type of an entry.
+using LogCallback = Delegate<void(String, String, LogType), struct LogCallbackName>;
+
+/// The engine log, which goes to standard error. Any thread may write to it.
+namespace Log {
+
+/// Raised on the main thread: at once for its own entries, and in the next frame for those of other threads. What a
+/// handler logs raises nothing.
+extern LogCallback& MessageReceived;
+
+void Write(LogType type, const String& text, const String& stack = {});
+void Info(const String& text);
+void Warning(const String& text);
+void Error(const String& text);
+void Exception(const std::exception& exception);
+
+/// How many exceptions have been logged.
+int ExceptionCount();
+
+/// Raises MessageReceived for the entries of other threads. The frame calls it.
+void DeliverQueued();
+
+/// Runs `body`; an exception goes to the log instead of the caller. Says whether it ran to its end.
+template <class Body>
+bool Guard(Body&& body)
+{
+    try {
+        body();
+        return true;
+    } catch (const std::exception& exception) {
+        Exception(exception);
+        return false;
+    }
+}
+
+} // namespace Log
+} // namespace Zeph::Engine
