@@ -1,5 +1,7 @@
 #include "engine/object/Bindings.h"
 
+#include "base/DateTime.h"
+#include "base/TimeSpan.h"
 #include "engine/host/Application.h"
 #include "engine/host/Log.h"
 #include "engine/host/Screen.h"
@@ -16,6 +18,8 @@ namespace {
 
 void RegisterValues(Registry& registry)
 {
+    registry.Mirror<DateTime>("System.DateTime");
+    registry.Mirror<TimeSpan>("System.TimeSpan");
     registry.Mirror<Vector2>("Zeph.Engine.Vector2");
     registry.Mirror<Vector3>("Zeph.Engine.Vector3");
     registry.Mirror<Vector4>("Zeph.Engine.Vector4");

@@ -1,0 +1,85 @@
+#include "scripthost/runtime/ScriptRuntime.h"
+
+#include "base/Error.h"
+#include "scripthost/marshal/Dispatcher.h"
+#include "scripthost/runtime/Mono.h"
+
+#include <mono/jit/jit.h>
+#include <mono/metadata/mono-config.h>
+#include <mono/metadata/threads.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#if __has_feature(address_sanitizer)
+// The runtime finds references by scanning the real stack, turns faults into exceptions and frees nothing at exit.
+extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier)
+{
+    return "detect_leaks=0:handle_segv=0:handle_sigfpe=0:detect_stack_use_after_return=0";
+}
+#endif
+
+namespace Zeph {
+namespace {
+
+String& ApiPathSetting()
+{
+    static String path =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib/Zeph.Api.dll").string();
+    return path;
+}
+
+class AttachedThread {
+public:
+    AttachedThread() : _thread(mono_thread_attach(mono_get_root_domain())) {}
+    ~AttachedThread() { mono_thread_detach(_thread); }
+
+private:
+    MonoThread* _thread;
+};
+
+} // namespace
+
+const String& ScriptRuntime::ApiPath()
+{
+    return ApiPathSetting();
+}
+
+void ScriptRuntime::SetApiPath(String path)
+{
+    ApiPathSetting() = std::move(path);
+}
+
+void ScriptRuntime::Start(Mode mode)
+{
+    if (mono_get_root_domain())
+        return RequireMainThread("Creating a script domain");
+
+    // Otherwise a collection waits for threads that are blocked in native code, and each call costs a transition.
+    setenv("MONO_THREADS_SUSPEND", "preemptive", 1);
+    mono_config_parse(nullptr);
+    mono_set_signal_chaining(true);
+    if (mode == Mode::Interpreter)
+        mono_jit_set_aot_mode(MONO_AOT_MODE_LAST); // This runtime's header has no name for "interpret everything".
+    if (!mono_jit_init_version("Zeph", "v4.0.30319"))
+        throw Error("The script runtime could not start.");
+    mono_domain_set_config(mono_get_root_domain(), ".", "");
+    _isMainThread = true;
+    Interop::Dispatcher::AddInternalCalls();
+}
+
+void ScriptRuntime::RequireMainThread(StringArg what)
+{
+    if (!_isMainThread)
+        throw InvalidOperationError(String(what.View()) + " is allowed on the main thread only.");
+}
+
+void ScriptRuntime::AttachThread()
+{
+    // A thread that script code started is known already, and must not be detached by us.
+    if (!mono_domain_get()) {
+        thread_local const AttachedThread attached;
+    }
+}
+
+} // namespace Zeph

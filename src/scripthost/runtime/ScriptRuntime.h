@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/String.h"
+#include "scripthost/runtime/MonoFwd.h"
+
+namespace Zeph {
+
+/// The CLI runtime of the process. It starts with the first domain and never stops.
+class ScriptRuntime {
+public:
+    enum class Mode { Interpreter, Compiler };
+
+    /// Where Zeph.Api.dll lies; by default in `lib`, beside the folder of the program.
+    static const String& ApiPath();
+    static void SetApiPath(String path);
+
+    /// Starts the runtime, with the calling thread as the main one, unless it runs. The first call's mode holds.
+    static void Start(Mode mode);
+
+    static bool IsMainThread() { return _isMainThread; }
+    /// Throws an invalid-operation error that names `what` on any other thread.
+    static void RequireMainThread(StringArg what);
+
+    /// Makes the calling thread known to the runtime until it ends.
+    static void AttachThread();
+
+private:
+    static inline thread_local bool _isMainThread = false;
+};
+
+} // namespace Zeph
