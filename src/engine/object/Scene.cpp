@@ -34,6 +34,8 @@ void Scene::Load(const Ref<SceneObject>& scene, LoadSceneMode mode)
                 DestroyImmediate(root);
         }
         activeName = name;
+        if (Cleared())
+            Log::Guard(Cleared());
     }
 
     while (copy->GetTransform()->ChildCount() > 0)
@@ -41,6 +43,12 @@ void Scene::Load(const Ref<SceneObject>& scene, LoadSceneMode mode)
     DestroyImmediate(copy);
     if (Loaded())
         Log::Guard([&] { Loaded()(name, mode); });
+}
+
+Action<>& Scene::Cleared()
+{
+    static auto& cleared = *new Action<>();
+    return cleared;
 }
 
 Action<String, LoadSceneMode>& Scene::Loaded()

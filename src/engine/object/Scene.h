@@ -18,6 +18,9 @@ public:
     /// DontDestroyOnLoad has not been called for.
     static void Load(const Ref<SceneObject>& scene, LoadSceneMode mode = LoadSceneMode::Single);
 
+    /// Raised when a load with the mode Single has destroyed the old objects, before the new ones wake.
+    static Action<>& Cleared();
+
     /// Raised with the scene's name after its objects have woken.
     static Action<String, LoadSceneMode>& Loaded();
 

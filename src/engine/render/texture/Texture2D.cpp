@@ -1,0 +1,155 @@
+#include "engine/render/texture/Texture2D.h"
+
+#include "base/Error.h"
+#include "base/Format.h"
+#include "engine/render/device/Device.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <climits>
+#include <cstring>
+
+namespace Zeph::Engine {
+namespace {
+
+constexpr int Channels = 4;
+
+/// The decoder knows more formats than the two that we have any reason to expose it to.
+bool IsPngOrJpeg(const Bytes& data)
+{
+    return data.size() >= 4 && data.size() <= INT_MAX &&
+        (std::memcmp(data.data(), "\x89PNG", 4) == 0 || std::memcmp(data.data(), "\xFF\xD8", 2) == 0);
+}
+
+/// Files hold their top row first.
+void CopyUpsideDown(const void* from, void* to, int width, int height)
+{
+    const size_t rowSize = static_cast<size_t>(width) * Channels;
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(
+            static_cast<char*>(to) + rowSize * y, static_cast<const char*>(from) + rowSize * (height - 1 - y), rowSize);
+    }
+}
+
+} // namespace
+
+Texture2D::Texture2D(int width, int height, TextureFormat format)
+    : Texture(width, height, format), _pixels(static_cast<size_t>(width) * height, Color32(255, 255, 255, 255))
+{
+}
+
+Ref<Texture2D> Texture2D::White()
+{
+    static Ref<Texture2D> white;
+    if (!white)
+        white = New<Texture2D>(1, 1);
+    return white;
+}
+
+void Texture2D::LoadImage(const Bytes& data, bool markNonReadable)
+{
+    const int size = static_cast<int>(data.size());
+    int width = 0;
+    int height = 0;
+    if (!IsPngOrJpeg(data) || !stbi_info_from_memory(data.data(), size, &width, &height, nullptr))
+        throw FormatError("The data is not a PNG or JPEG image.");
+    if (width < 1 || height < 1 || width > MaxTextureSize || height > MaxTextureSize)
+        throw FormatError(Zeph::Format("An image cannot be {0} x {1} pixels.", width, height));
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
+        stbi_load_from_memory(data.data(), size, &width, &height, nullptr, Channels), stbi_image_free);
+    if (!decoded)
+        throw FormatError("The image is damaged.");
+
+    std::vector<Color32> pixels(static_cast<size_t>(width) * height);
+    CopyUpsideDown(decoded.get(), pixels.data(), width, height);
+    _width = width;
+    _height = height;
+    _pixels = std::move(pixels);
+    for (Color32& pixel : _pixels)
+        pixel = InFormat(pixel);
+    _handle.Reset();
+    Apply();
+    if (markNonReadable)
+        _pixels = std::vector<Color32>();
+}
+
+Bytes Texture2D::EncodeToPng() const
+{
+    std::vector<Color32> rows(GetPixels32().size());
+    CopyUpsideDown(_pixels.data(), rows.data(), _width, _height);
+    Bytes file;
+    const auto append = [](void* context, void* data, int size) {
+        Bytes& bytes = *static_cast<Bytes*>(context);
+        bytes.insert(bytes.end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    };
+    if (!stbi_write_png_to_func(append, &file, _width, _height, Channels, rows.data(), _width * Channels))
+        throw InvalidOperationError("The texture could not be encoded.");
+    return file;
+}
+
+Color Texture2D::GetPixel(int x, int y) const
+{
+    return _pixels[IndexOf(x, y)];
+}
+
+void Texture2D::SetPixel(int x, int y, Color color)
+{
+    _pixels[IndexOf(x, y)] = InFormat(color);
+}
+
+const std::vector<Color32>& Texture2D::GetPixels32() const
+{
+    CheckReadable();
+    return _pixels;
+}
+
+void Texture2D::SetPixels32(std::vector<Color32> pixels)
+{
+    if (pixels.size() != GetPixels32().size())
+        throw ArgumentError(Zeph::Format("The texture '{0}' takes {1} pixels.", Name(), _width * _height));
+    _pixels = std::move(pixels);
+    for (Color32& pixel : _pixels)
+        pixel = InFormat(pixel);
+}
+
+void Texture2D::Apply()
+{
+    CheckReadable();
+    if (!_handle)
+        _handle.Reset(Device::Current().CreateTexture({_width, _height}));
+    Device::Current().UploadTexture(_handle.Id(), 0, _height, reinterpret_cast<const uint8_t*>(_pixels.data()));
+    ++Device::Work().TextureUploads;
+}
+
+DeviceId Texture2D::Prepare()
+{
+    if (!_handle)
+        Apply();
+    return _handle.Id();
+}
+
+void Texture2D::CheckReadable() const
+{
+    if (_pixels.empty())
+        throw InvalidOperationError("The texture '" + Name() + "' is not readable.");
+}
+
+size_t Texture2D::IndexOf(int x, int y) const
+{
+    CheckReadable();
+    if (x < 0 || y < 0 || x >= _width || y >= _height)
+        throw ArgumentOutOfRangeError(Zeph::Format("The pixel ({0}, {1}) is outside the texture '{2}'.", x, y, Name()));
+    return static_cast<size_t>(y) * _width + x;
+}
+
+Color32 Texture2D::InFormat(Color32 color) const
+{
+    if (_format == TextureFormat::Alpha8)
+        return {255, 255, 255, color.a};
+    if (_format == TextureFormat::RGB24)
+        color.a = 255;
+    return color;
+}
+
+} // namespace Zeph::Engine
