@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -16,7 +17,7 @@ constexpr Encoded<T> Encode(T value)
 {
     auto bytes = std::bit_cast<Encoded<T>>(value);
     if constexpr (std::endian::native == std::endian::little) {
-        for (size_t i = 0; i < sizeof(T) / 2; ++i)
+        for (std::size_t i = 0; i < sizeof(T) / 2; ++i)
             std::swap(bytes[i], bytes[sizeof(T) - 1 - i]);
     }
     return bytes;
@@ -27,7 +28,7 @@ template <class T>
 constexpr T Decode(const uint8_t* source)
 {
     Encoded<T> bytes;
-    for (size_t i = 0; i < sizeof(T); ++i)
+    for (std::size_t i = 0; i < sizeof(T); ++i)
         bytes[i] = source[std::endian::native == std::endian::little ? sizeof(T) - 1 - i : i];
     return std::bit_cast<T>(bytes);
 }

@@ -1,5 +1,7 @@
 #include "engine/host/Application.h"
 
+#include "engine/host/Log.h"
+#include "engine/host/Preferences.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/object/Scene.h"
 
@@ -95,6 +97,9 @@ void SetPaused(bool isPaused)
 {
     if (std::exchange(paused, isPaused) != isPaused)
         Lifecycle::TellPause(isPaused);
+    // A paused app may be killed without notice.
+    if (isPaused)
+        Log::Guard(Preferences::Save);
 }
 
 void Quit()
@@ -113,6 +118,7 @@ void Shutdown()
     for (const Ref<SceneObject>& root : Scene::Roots())
         DestroyImmediate(root);
     Object::FinishDestruction();
+    Log::Guard(Preferences::Save);
 }
 
 } // namespace Zeph::Engine::Application

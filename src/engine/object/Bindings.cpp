@@ -4,6 +4,7 @@
 #include "base/TimeSpan.h"
 #include "engine/host/Application.h"
 #include "engine/host/Log.h"
+#include "engine/host/Preferences.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Time.h"
 #include "engine/math/Color.h"
@@ -187,6 +188,18 @@ void RegisterHost(Registry& registry)
         .Property("TargetFrameRate", Application::TargetFrameRate, Application::SetTargetFrameRate)
         .Property("IsFocused", Application::IsFocused)
         .Method("Quit", Application::Quit);
+
+    registry.Static("Zeph.Engine.Preferences")
+        .Method("GetString", Preferences::GetString, {"key", "fallback = \"\""})
+        .Method("GetInt", Preferences::GetInt, {"key", "fallback = 0"})
+        .Method("GetFloat", Preferences::GetFloat, {"key", "fallback = 0f"})
+        .Method("SetString", Preferences::SetString, {"key", "value"})
+        .Method("SetInt", Preferences::SetInt, {"key", "value"})
+        .Method("SetFloat", Preferences::SetFloat, {"key", "value"})
+        .Method("HasKey", Preferences::HasKey, {"key"})
+        .Method("DeleteKey", Preferences::DeleteKey, {"key"})
+        .Method("DeleteAll", Preferences::DeleteAll)
+        .Method("Save", Preferences::Save);
 
     registry.Static("Zeph.Engine.Screen")
         .Property("Width", Screen::Width)

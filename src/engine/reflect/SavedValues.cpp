@@ -137,9 +137,9 @@ private:
         if (json.is_null())
             return;
         const ClassInfo& wanted = Registry::Global().Get(*type.Arguments[0]->Id);
-        const Ref<Object> found = _resolve(TextOf(json), wanted);
-        if (!found || !Registry::Global().ClassOf(*found).IsA(wanted))
-            throw FormatError("'" + TextOf(json) + "' names no " + wanted.Name);
+        const Ref<Object> found = _resolve(json, wanted);
+        if (found && !Registry::Global().ClassOf(*found).IsA(wanted))
+            throw FormatError(ToJsonText(json) + " names no " + wanted.Name);
         type.As<RefOperations>().Set(value, found.Get());
     }
 

@@ -11,14 +11,15 @@
 /// declares them. Main thread.
 namespace Zeph::Engine {
 
-/// Gives the object of that class that a text in a file stands for, or null.
-using ReferenceResolver = Func<Ref<Object>, String, const ClassInfo&>;
+/// Gives the object of that class that a value in a file stands for. Null leaves the field unset.
+using ReferenceResolver = Func<Ref<Object>, const Json&, const ClassInfo&>;
 
 /// Sets the fields that `json`, an object, names; its key "type" is passed over. Anything that is unknown or does not
 /// fit throws a format error that names the field.
 ///
 /// A vector, a quaternion or a rectangle is an array of numbers; so is a colour, which may also be "#RRGGBBAA". An
-/// enumerator is a name or a number, a list an array, a record an object, and a reference a text or null.
+/// enumerator is a name or a number, a list an array, a record an object, and a reference null or whatever `resolve`
+/// takes.
 void ReadSavedFields(Object& object, const Json& json, const ReferenceResolver& resolve);
 
 using Counterparts = std::unordered_map<const Object*, Object*>;

@@ -1,0 +1,3 @@
+public partial class ItemCompare : System.Collections.Generic.IComparer<int>
+{
+}

@@ -1,0 +1,91 @@
+#include "core/sqlite/SQLiteConnection.h"
+
+#include "base/Format.h"
+#include "base/Numeric.h"
+#include "engine/host/Log.h"
+
+namespace Zeph::Sqlite {
+
+namespace Log = Engine::Log;
+using SQLite3::Result;
+
+SQLiteConnection::SQLiteConnection(
+    const String& key, String databasePath, SQLiteOpenFlags openFlags, bool storeDateTimeAsTicks)
+    : _databasePath(std::move(databasePath)), _storeDateTimeAsTicks(storeDateTimeAsTicks)
+{
+    Log::Info("start SQLite3.Open");
+    sqlite3* db = nullptr;
+    const Result opened = SQLite3::Open(_databasePath, db, openFlags);
+    _handle.reset(db);
+    Log::Info(Format("open result = {0}", NameOf(opened)));
+    if (opened != Result::OK)
+        throw Error(Format("Could not open database file: {0} ({1})", _databasePath, NameOf(opened)));
+    SetBusyTimeout(TimeSpan::FromMilliseconds(100));
+
+    Log::Info("start SQLite3.Key");
+    const Result keyed = SQLite3::Key(db, key);
+    Log::Info(Format("key result = {0}", NameOf(keyed)));
+    if (keyed != Result::OK)
+        throw Error(SQLite3::GetErrmsg(db));
+}
+
+void SQLiteConnection::SetBusyTimeout(TimeSpan timeout)
+{
+    if (_handle)
+        SQLite3::BusyTimeout(Handle(), TruncateToInt(timeout.TotalMilliseconds()));
+}
+
+void SQLiteConnection::Prepare()
+{
+    if (!_handle)
+        throw InvalidOperationError("The database is closed.");
+    FinalizeStmt();
+    _stmt.reset(SQLite3::Prepare2(Handle(), _commandText));
+}
+
+void SQLiteConnection::Close()
+{
+    FinalizeStmt();
+    sqlite3* db = _handle.release();
+    if (db && SQLite3::Close(db) != Result::OK)
+        throw Error(SQLite3::GetErrmsg(db));
+}
+
+Any SQLiteConnection::ReadCol(int index, SQLite3::ColType type, StringArg clrType) const
+{
+    const StringView name = clrType;
+    if (type == SQLite3::ColType::Null)
+        return nullptr;
+    if (name == u"String")
+        return ReadString(index);
+    if (name == u"Int32")
+        return ReadInt(index);
+    if (name == u"Boolean")
+        return ReadInt(index) == 1;
+    if (name == u"Double" || name == u"Decimal")
+        return SQLite3::ColumnDouble(Statement(), index);
+    if (name == u"Single")
+        return ReadFloat(index);
+    if (name == u"Int64")
+        return ReadLong(index);
+    if (name == u"UInt32")
+        return static_cast<uint32_t>(ReadLong(index));
+    if (name == u"Byte")
+        return int{static_cast<uint8_t>(ReadInt(index))};
+    if (name == u"UInt16")
+        return int{static_cast<uint16_t>(ReadInt(index))};
+    if (name == u"Int16")
+        return int{static_cast<int16_t>(ReadInt(index))};
+    if (name == u"SByte")
+        return int{static_cast<int8_t>(ReadInt(index))};
+    throw NotSupportedError(String("Don't know how to read ") + name);
+}
+
+sqlite3_stmt* SQLiteConnection::Statement() const
+{
+    if (!_stmt)
+        throw InvalidOperationError(_handle ? "No statement is prepared." : "The database is closed.");
+    return _stmt.get();
+}
+
+} // namespace Zeph::Sqlite

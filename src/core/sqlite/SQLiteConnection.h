@@ -1,0 +1,59 @@
+#pragma once
+
+#include "base/Any.h"
+#include "base/TimeSpan.h"
+#include "core/sqlite/SQLite3.h"
+
+namespace Zeph::Sqlite {
+
+/// A keyed database with one current statement: set CommandText, Prepare, Step while it gives Row and read the columns,
+/// then FinalizeStmt. Stepping or reading without a current statement throws InvalidOperationError. A wrong key shows
+/// at the first Prepare that needs the file. Main thread only.
+class SQLiteConnection {
+public:
+    SQLiteConnection(const String& key, String databasePath, SQLiteOpenFlags openFlags, bool storeDateTimeAsTicks);
+
+    /// Null once closed.
+    sqlite3* Handle() const { return _handle.get(); }
+    const String& DatabasePath() const { return _databasePath; }
+    bool StoreDateTimeAsTicks() const { return _storeDateTimeAsTicks; }
+    const String& CommandText() const { return _commandText; }
+    void SetCommandText(String text) { _commandText = std::move(text); }
+    /// How long to wait for a locked database; 100 ms at first.
+    void SetBusyTimeout(TimeSpan timeout);
+
+    /// Finalises the current statement and compiles CommandText in its place.
+    void Prepare();
+    /// The library's errors come back as the result.
+    SQLite3::Result Step() { return SQLite3::Step(Statement()); }
+    void FinalizeStmt() { _stmt.reset(); }
+    /// Finalises the current statement too. Closing again does nothing.
+    void Close();
+
+    /// Spelled as script code knows it.
+    int GetColumnCont() const { return SQLite3::ColumnCount(Statement()); }
+    std::optional<String> ColumnName16(int i) const { return SQLite3::ColumnName16(Statement(), i); }
+    SQLite3::ColType ColumnType(int i) const { return SQLite3::ColumnType(Statement(), i); }
+
+    int ReadInt(int index) const { return SQLite3::ColumnInt(Statement(), index); }
+    int64_t ReadLong(int index) const { return SQLite3::ColumnInt64(Statement(), index); }
+    float ReadFloat(int index) const { return static_cast<float>(SQLite3::ColumnDouble(Statement(), index)); }
+    std::optional<String> ReadString(int index) const { return SQLite3::ColumnString(Statement(), index); }
+
+    /// The column as the CLI type of that short name ("Int32", "String"); null for a NULL column. The 8- and 16-bit
+    /// integers are cut to their size and come back as 32-bit ones, and a decimal comes back as a double.
+    Any ReadCol(int index, StringArg clrType) const { return ReadCol(index, ColumnType(index), clrType); }
+    Any ReadCol(int index, SQLite3::ColType type, StringArg clrType) const;
+
+private:
+    sqlite3_stmt* Statement() const;
+
+    String _databasePath;
+    bool _storeDateTimeAsTicks;
+    String _commandText;
+    // In this order, so that the statement ends before its database.
+    std::unique_ptr<sqlite3, decltype(&SQLite3::Close)> _handle{nullptr, SQLite3::Close};
+    std::unique_ptr<sqlite3_stmt, decltype(&SQLite3::Finalize)> _stmt{nullptr, SQLite3::Finalize};
+};
+
+} // namespace Zeph::Sqlite

@@ -1,0 +1,17 @@
+#include "engine/Bindings.h"
+
+#include "engine/assets/Bindings.h"
+#include "engine/audio/Bindings.h"
+#include "engine/reflect/Registry.h"
+#include "engine/web/Bindings.h"
+
+namespace Zeph::Engine {
+
+void RegisterEngineBindings(Registry& registry)
+{
+    registry.Include(RegisterAssetBindings);
+    registry.Include(RegisterAudioBindings);
+    registry.Include(RegisterWebBindings);
+}
+
+} // namespace Zeph::Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/String.h"
+
+/// Small values that last from run to run, kept in "preferences.json" in the writable directory. Changes reach the
+/// file on Save, which the engine also calls when the app is paused and when it quits. Main thread only.
+///
+/// A key holds one type at a time; asked for another, it gives the fallback. A damaged file is reported in the log and
+/// kept as "preferences.json.damaged", and whatever is readable in it is still used.
+namespace Zeph::Engine::Preferences {
+
+String GetString(const String& key, const String& fallback = {});
+int GetInt(const String& key, int fallback = 0);
+float GetFloat(const String& key, float fallback = 0);
+
+void SetString(const String& key, const String& value);
+void SetInt(const String& key, int value);
+/// Throws ArgumentError for a value that is not finite.
+void SetFloat(const String& key, float value);
+
+bool HasKey(const String& key);
+void DeleteKey(const String& key);
+void DeleteAll();
+
+/// Does nothing when nothing has changed. A kill at any moment leaves either the old values or the new.
+void Save();
+
+} // namespace Zeph::Engine::Preferences

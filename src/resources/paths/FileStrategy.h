@@ -1,0 +1,25 @@
+#pragma once
+
+#include "base/String.h"
+
+/// The app's two directories, and the files that are copied into or cleared from the writable one. Main thread only.
+namespace Zeph::FileStrategy {
+
+/// Asked of the engine once.
+const String& WritableDir();
+/// May be a URL.
+String ReadOnlyDir();
+String WritableAssetBundleDir();
+/// The asset name of the script assembly.
+String HotFixDll();
+
+/// The path of the database's writable copy, which is made from the shipped one on first use and never refreshed.
+/// Throws, leaving no copy behind, when the shipped one cannot be read.
+String FindOrCopyDB(const String& dbName);
+
+/// A missing file is no error for any of these.
+void ClearHotUpdateFile();
+void ClearDatabase();
+void ClearBinaryFile(const String& fileName);
+
+} // namespace Zeph::FileStrategy

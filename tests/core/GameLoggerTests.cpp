@@ -1,0 +1,78 @@
+#include "base/Directory.h"
+#include "base/File.h"
+#include "base/Regex.h"
+#include "core/diagnostics/GameLogger.h"
+#include "engine/host/Application.h"
+#include "support/Paths.h"
+
+#include <gmock/gmock.h>
+#include <thread>
+
+namespace Zeph {
+namespace {
+
+class DebugLog : public testing::Test {
+protected:
+    DebugLog() { Engine::Application::SetWritablePath(_folder / "data"); }
+
+    static String WithoutStamps(const String& log)
+    {
+        return Regex(R"(^\d{4}[1-9]\d{1,3} (0|[1-9]\d?):(0|[1-9]\d?):(0|[1-9]\d?) )", RegexOptions::Multiline)
+            .Replace(log, "@");
+    }
+
+    Testing::TempDir _folder;
+    GameLogger& _logger = *GameLogger::Instance();
+};
+
+TEST_F(DebugLog, AppendsStampedLinesWhileOpenAndEnabled)
+{
+    const String path = _folder.Write("data/DebugLog", "earlier run\n");
+    _logger.Write("before Init");
+    _logger.Init();
+    _logger.Write("{0} kept");
+    _logger.Write("{0} 填", 7);
+    _logger.SetLogEnable(false);
+    _logger.Write("disabled");
+    _logger.SetLogEnable(true);
+
+    const String content = File::ReadAllText(path);
+    EXPECT_EQ(WithoutStamps(content), "earlier run\n@" + String::Repeat(u'-', 42) + "\n@{0} kept\n@7 填\n");
+    EXPECT_EQ(_logger.GetLog(), content);
+    _logger.Write("anew");
+    _logger.Clear();
+    _logger.Write("closed");
+    EXPECT_EQ(_logger.GetLog(), "");
+    EXPECT_EQ(WithoutStamps(File::ReadAllText(path)), "@anew\n");
+}
+
+TEST_F(DebugLog, StaysSilentWithoutAWritableDirectory)
+{
+    Directory::Delete(_folder / "data");
+    _logger.Init();
+    _logger.Write("{malformed", 1);
+    EXPECT_FALSE(Directory::Exists(_folder / "data"));
+}
+
+TEST_F(DebugLog, LosesAndMixesNoLineWhenThreadsWriteWhileItIsRead)
+{
+    Directory::Create(_folder / "data");
+    _logger.Init();
+    _logger.GetLog();
+    String log;
+    {
+        std::vector<std::jthread> writers;
+        for (int writer = 0; writer < 4; ++writer) {
+            writers.emplace_back([&] {
+                for (int i = 0; i < 500; ++i)
+                    _logger.Write("line");
+            });
+        }
+        for (int i = 0; i < 200; ++i)
+            log += _logger.GetLog();
+    }
+    EXPECT_EQ(WithoutStamps(log + _logger.GetLog()), String::Join("@line\n", std::vector<String>(2001)));
+}
+
+} // namespace
+} // namespace Zeph

@@ -1,0 +1,69 @@
+#include "ResourcesTest.h"
+#include "base/Crypto.h"
+#include "base/File.h"
+#include "base/Format.h"
+#include "base/Hex.h"
+
+#include <filesystem>
+
+namespace Zeph {
+namespace {
+
+using namespace testing;
+using Pack = ResourcesTest;
+
+TEST_F(Pack, ListsItsFilesWithDigestsThatChangeOnlyWithTheirContent)
+{
+    _content.Add("A/Note.txt", "a");
+    _content.Add("Gone.prefab", "{}");
+    _content.Add("Files/cfg", "database");
+    _content.Add("Files/settings.json", R"({"codecKey": "private"})");
+    _content.Pack();
+    _content.Remove("Gone.prefab");
+    _content.Pack();
+    EXPECT_FALSE(File::Exists(ZpResData::GetReadPath(u"p_gone")));
+
+    String expected;
+    for (const char* path :
+        {"AssetBundle/d_shader.zbundle", "AssetBundle/o_a.zbundle", "AssetBundle/resloadmanifest.zbundle", "cfg"}) {
+        const Bytes bytes = File::ReadAllBytes(_content.ReadOnlyDir() + '/' + path);
+        expected += Format("{0}|{1}|{2}\n", path, Hex::Encode(Crypto::Md5(bytes)), bytes.size());
+    }
+    EXPECT_EQ(File::ReadAllText(_content.ReadOnlyDir() + "/_files.txt"), expected);
+
+    std::filesystem::last_write_time(_content.Folder() / "content/A/Note.txt", {});
+    setenv("TZ", "FAR-13", 1);
+    _content.PackInto(_content.WritableDir());
+    EXPECT_EQ(File::ReadAllText(_content.WritableDir() + "/_files.txt"), expected);
+}
+
+TEST_F(Pack, PutsAssetsWhereTheLoaderLooksUnderItsRules)
+{
+    _content.Add("pack.json", R"({"typePacks": {"TextAsset": 4}, "bundles": {"Tables/": "all/tables"}})");
+    for (const char* path : {"Tables/Hero", "c", "polygenelubricantt"})
+        _content.Add(path + std::string(".txt"), path);
+    _content.PackInto(_content.ReadOnlyDir(), "--asset " + _content.Folder().Write("__Scripts.dll", "code"));
+
+    for (const char* path : {"Tables/Hero", "c", "polygenelubricantt"})
+        EXPECT_EQ(Text(path), path);
+    EXPECT_THAT(OpenBundles(), ElementsAre("all_tables", "d_shader", "textasset1", "textasset7"));
+    EXPECT_EQ(Text("__Scripts"), "code");
+}
+
+TEST_F(Pack, RefusesFaultyContentByNameAndWritesNothing)
+{
+    _content.Add("A_B/Note.txt", "");
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"Card.prefab", Needing({"No/Such"}), "Card.prefab.*no/such"}, {"Card.prefab", "{,", "Card.prefab"},
+        {"Card.psd", "", "Card.psd"}, {"A/B/Note.txt", "", "A/B/Note.txt.*o_a_b"},
+        {"My Texts/Note.txt", "", "my texts"}, {"pack.json", R"({"typePacks": {"Txt": 1}})", "Txt"}};
+    for (const auto& [path, content, expected] : cases) {
+        _content.Add(path, content);
+        EXPECT_THAT([&] { _content.Pack(); }, ThrowsMessage<Error>(ContainsRegex(expected)));
+        _content.Remove(path);
+    }
+    EXPECT_FALSE(std::filesystem::exists(_content.ReadOnlyDir()));
+}
+
+} // namespace
+} // namespace Zeph

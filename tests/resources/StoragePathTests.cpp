@@ -1,0 +1,73 @@
+#include "base/Directory.h"
+#include "base/Error.h"
+#include "base/File.h"
+#include "engine/host/Application.h"
+#include "resources/paths/FileStrategy.h"
+#include "resources/paths/ZpPath.h"
+#include "support/LogCapture.h"
+#include "support/Paths.h"
+
+#include <gmock/gmock.h>
+
+namespace Zeph {
+namespace {
+
+using namespace testing;
+
+/// The parameter goes in front of the read-only directory, to make it a path or a URL.
+class Storage : public TestWithParam<const char*> {
+protected:
+    Storage()
+    {
+        Engine::Application::SetReadOnlyPath(GetParam() + _folder / "app");
+        Engine::Application::SetWritablePath(_folder / "data");
+    }
+
+    std::vector<String> Written() const { return Directory::GetFiles(_folder / "data", Directory::Search::Recursive); }
+
+    Testing::LogCapture _log;
+    Testing::TempDir _folder;
+};
+
+TEST_P(Storage, ADatabaseIsCopiedOnceUntilItIsCleared)
+{
+    _folder.Write("app/cfg", "first");
+    const String path = FileStrategy::FindOrCopyDB("cfg");
+    _folder.Write("app/cfg", "second");
+    EXPECT_EQ(File::ReadAllText(FileStrategy::FindOrCopyDB("cfg")), "first");
+
+    FileStrategy::ClearDatabase();
+    EXPECT_THAT(
+        _log.Messages(), ElementsAre("Database not in Persistent path", "delete db file: " + _folder / "data/cfg"));
+    EXPECT_EQ(FileStrategy::FindOrCopyDB("cfg"), path);
+    EXPECT_EQ(File::ReadAllText(path), "second");
+}
+
+TEST_P(Storage, AFailedCopyLeavesNothingToBeServedLater)
+{
+    Directory::Create(_folder / "app/unreadable");
+    EXPECT_THROW(FileStrategy::FindOrCopyDB("unreadable"), IoError);
+    EXPECT_THROW(FileStrategy::FindOrCopyDB("db/late"), IoError);
+    EXPECT_THAT(Written(), IsEmpty());
+
+    _folder.Write("app/db/late", "content");
+    EXPECT_EQ(File::ReadAllText(FileStrategy::FindOrCopyDB("db/late")), "content");
+}
+
+TEST_P(Storage, AShippedFileIsCachedAndThenShadowed)
+{
+    EXPECT_EQ(ZpPath::ReadAllBytes("sub/a"), std::nullopt);
+    EXPECT_THAT(_log.Warnings(), SizeIs(1));
+    EXPECT_THAT(Written(), IsEmpty());
+
+    _folder.Write("app/sub/a", "shipped");
+    EXPECT_EQ(ZpPath::ReadAllBytes("sub/a"), ToUtf8Bytes("shipped"));
+    _folder.Write("app/sub/a", "changed");
+    EXPECT_EQ(ZpPath::ReadAllBytes("sub/a"), ToUtf8Bytes("shipped"));
+    EXPECT_EQ(ZpPath::GetWritePath(""), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(PathAndUrl, Storage, Values("", "file://"));
+
+} // namespace
+} // namespace Zeph
