@@ -3,6 +3,7 @@
 #include "engine/assets/Bindings.h"
 #include "engine/audio/Bindings.h"
 #include "engine/reflect/Registry.h"
+#include "engine/text/Bindings.h"
 #include "engine/web/Bindings.h"
 
 namespace Zeph::Engine {
@@ -11,6 +12,7 @@ void RegisterEngineBindings(Registry& registry)
 {
     registry.Include(RegisterAssetBindings);
     registry.Include(RegisterAudioBindings);
+    registry.Include(RegisterTextBindings);
     registry.Include(RegisterWebBindings);
 }
 

@@ -1,7 +1,7 @@
 #include "engine/render/Bindings.h"
 
+#include "engine/assets/Bindings.h"
 #include "engine/host/Frame.h"
-#include "engine/object/Bindings.h"
 #include "engine/object/Scene.h"
 #include "engine/reflect/Registry.h"
 #include "engine/render/Camera.h"
@@ -202,8 +202,7 @@ void RegisterRenderers(Registry& registry)
 
 void RegisterRenderBindings(Registry& registry)
 {
-    registry.Include(RegisterObjectBindings);
-    registry.Object<Asset>("Zeph.Engine.Asset");
+    registry.Include(RegisterAssetBindings);
     RegisterTextures(registry);
     RegisterMaterials(registry);
     RegisterMesh(registry);
