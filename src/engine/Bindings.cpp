@@ -2,6 +2,7 @@
 
 #include "engine/assets/Bindings.h"
 #include "engine/audio/Bindings.h"
+#include "engine/canvas/Bindings.h"
 #include "engine/reflect/Registry.h"
 #include "engine/text/Bindings.h"
 #include "engine/web/Bindings.h"
@@ -12,6 +13,7 @@ void RegisterEngineBindings(Registry& registry)
 {
     registry.Include(RegisterAssetBindings);
     registry.Include(RegisterAudioBindings);
+    registry.Include(RegisterCanvasBindings);
     registry.Include(RegisterTextBindings);
     registry.Include(RegisterWebBindings);
 }

@@ -1,6 +1,7 @@
 #include "engine/object/RectTransform.h"
 
 #include "base/Error.h"
+#include "base/ScratchList.h"
 
 #include <algorithm>
 
@@ -74,7 +75,7 @@ void RectTransform::Place(std::vector<Ref<SceneObject>>& resized)
 
 void RectTransform::PlaceAndTell()
 {
-    std::vector<Ref<SceneObject>> resized;
+    ScratchList<Ref<SceneObject>> resized;
     Place(resized);
     MarkChanged();
     TellResized(resized);

@@ -1,5 +1,6 @@
 #include "engine/object/SceneObject.h"
 
+#include "base/ScratchList.h"
 #include "engine/host/Log.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/Scene.h"
@@ -124,16 +125,7 @@ std::vector<Ref<Component>> SceneObject::GetComponentsInChildren(const ClassInfo
 std::vector<SceneObject*> SceneObject::Subtree(bool includeInactive) const
 {
     std::vector<SceneObject*> found;
-    std::vector<SceneObject*> pending = {const_cast<SceneObject*>(this)};
-    while (!pending.empty()) {
-        found.push_back(pending.back());
-        pending.pop_back();
-        const auto& children = found.back()->_transform->_children;
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            if (includeInactive || (*child)->_owner->_activeSelf)
-                pending.push_back((*child)->_owner.Get());
-        }
-    }
+    AppendSubtree(found, includeInactive);
     return found;
 }
 
@@ -150,6 +142,15 @@ bool SceneObject::SendMessage(StringArg name, const Any& argument)
             isReceived = true;
     });
     return isReceived;
+}
+
+void SceneObject::AppendSubtree(std::vector<SceneObject*>& objects, bool includeInactive) const
+{
+    objects.push_back(const_cast<SceneObject*>(this));
+    for (const Transform* child : _transform->_children) {
+        if (includeInactive || child->_owner->_activeSelf)
+            child->_owner->AppendSubtree(objects, includeInactive);
+    }
 }
 
 Component* SceneObject::Attach(Component* component)
@@ -184,7 +185,8 @@ void SceneObject::RefreshActivity()
     if (shouldBeActive(*this) == _activeInHierarchy)
         return;
     // All flags first, so that every handler sees the whole change.
-    const std::vector<SceneObject*> affected = Subtree(false);
+    ScratchList<SceneObject*> affected;
+    AppendSubtree(affected, false);
     for (SceneObject* object : affected)
         object->_activeInHierarchy = shouldBeActive(*object);
     for (const SceneObject* object : affected)

@@ -74,6 +74,10 @@ public:
     template <class T, class Visit>
     void ForEachEnabled(Visit&& visit) const;
 
+    /// Calls `visit(T&, const Component&)` for each component that is a T, enabled or not.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const;
+
     template <class T>
     std::vector<Ref<T>> GetComponents() const
     {
@@ -132,9 +136,7 @@ private:
 
     SceneObject(String name, Transform* transform, bool isTemplate);
 
-    template <class T, class Visit>
-    void ForEachComponent(Visit&& visit) const;
-
+    void AppendSubtree(std::vector<SceneObject*>& objects, bool includeInactive) const;
     Component* Attach(Component* component);
     void Detach(Component* component);
     /// Brings the subtree in line with a change of parent or of the active flag.

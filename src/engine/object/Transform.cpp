@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/Numeric.h"
+#include "base/ScratchList.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/Scene.h"
 
@@ -110,7 +111,7 @@ void Transform::SetParent(const Ref<Transform>& newParent, bool worldPositionSta
     self._isTemplateRoot = false;
     Link(parent);
 
-    std::vector<Ref<SceneObject>> resized;
+    ScratchList<Ref<SceneObject>> resized;
     if (RectTransform* rect = AsRect()) {
         if (worldPositionStays)
             rect->KeepSize();
@@ -123,7 +124,8 @@ void Transform::SetParent(const Ref<Transform>& newParent, bool worldPositionSta
     }
 
     const Ref<SceneObject> adopter = self.Parent();
-    const std::vector<SceneObject*> moved = self.Subtree();
+    ScratchList<SceneObject*> moved;
+    self.AppendSubtree(moved, true);
     self.RefreshActivity();
     for (SceneObject* object : moved)
         object->Notify(&Component::OnParentChanged);

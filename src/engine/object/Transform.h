@@ -64,6 +64,8 @@ public:
 
     /// Changes whenever it or a descendant is moved, resized, reordered, activated or deactivated.
     uint64_t SubtreeVersion() const { return _subtreeVersion; }
+    /// Changes the version here and above, for a change of anything else that a canvas draws from.
+    void MarkChanged();
 
     /// Null for a plain transform.
     virtual RectTransform* AsRect() { return nullptr; }
@@ -72,7 +74,6 @@ private:
     friend class RectTransform;
     friend class SceneObject;
 
-    void MarkChanged();
     std::vector<Transform*>& Siblings() const;
     void Link(Transform* parent);
     void Unlink();

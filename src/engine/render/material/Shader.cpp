@@ -27,6 +27,19 @@ constexpr const char* Tinted = R"(
 void main() { Output = texture(_MainTex, Uv0) * Color * _Color; }
 )";
 
+/// Leaves transparent pixels out, so that a mask marks only its shape in the stencil buffer.
+constexpr const char* TintedCutOut = R"(
+#pragma property texture _MainTex
+#pragma property color _Color 1 1 1 1
+#pragma fragment
+void main()
+{
+    Output = texture(_MainTex, Uv0) * Color * _Color;
+    if (Output.a < 0.002)
+        discard;
+}
+)";
+
 const char* BuiltInSettings(const String& name)
 {
     if (name == "UI/Default" || name == "Sprites/Default")
@@ -52,7 +65,7 @@ Ref<Shader> Shader::Find(const String& name)
         return nullptr;
     Ref<Shader>& shader = shaders[name];
     if (!shader)
-        shader = New<Shader>("#pragma name " + name.ToUtf8() + settings + Tinted);
+        shader = New<Shader>("#pragma name " + name.ToUtf8() + settings + (name == "UI/Default" ? TintedCutOut : Tinted));
     return shader;
 }
 

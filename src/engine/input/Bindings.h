@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Zeph::Engine {
+
+class Registry;
+
+void RegisterInputBindings(Registry& registry);
+
+} // namespace Zeph::Engine
