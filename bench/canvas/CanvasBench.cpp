@@ -37,7 +37,8 @@ void StillImages(benchmark::State& state)
     const Ref<Canvas> stage = CreateStage();
     const auto sprite = New<Sprite>(New<Texture2D>(8, 8), Rect{0, 0, 8, 8});
     for (int i = 0; i < Count; ++i)
-        Add<Image>(stage, {static_cast<float>(i % 40 * 10), static_cast<float>(i / 40 * 10), 16, 16})->SetSprite(sprite);
+        Add<Image>(stage, {static_cast<float>(i % 40 * 10), static_cast<float>(i / 40 * 10), 16, 16})
+            ->SetSprite(sprite);
     MeasureFrames(state, stage, [] {});
 }
 

@@ -23,7 +23,8 @@ Engine::Ref<T> Attach(const Engine::Ref<Engine::Component>& sibling)
     return sibling->GetSceneObject()->AddComponent<T>();
 }
 
-Engine::Ref<Engine::Image> AddPanel(const Engine::Ref<Engine::Component>& parent, Engine::Rect area, Engine::Color color);
+Engine::Ref<Engine::Image> AddPanel(
+    const Engine::Ref<Engine::Component>& parent, Engine::Rect area, Engine::Color color);
 
 /// A white input field with a black label of size 20.
 template <class Field = Engine::InputField>

@@ -70,8 +70,8 @@ Rect BoundsIn(const Transform& space, const RectTransform& rect)
     const Vector2 corner(matrix * Vector4(local.Min(), 0, 1));
     const Vector2 across = Vector2(matrix[0]) * local.Size().x;
     const Vector2 up = Vector2(matrix[1]) * local.Size().y;
-    return Rect::FromMinMax(corner + glm::min(across, 0.0f) + glm::min(up, 0.0f),
-        corner + glm::max(across, 0.0f) + glm::max(up, 0.0f));
+    return Rect::FromMinMax(
+        corner + glm::min(across, 0.0f) + glm::min(up, 0.0f), corner + glm::max(across, 0.0f) + glm::max(up, 0.0f));
 }
 
 Rect TreeBoundsIn(const Transform& space, const RectTransform& rect)

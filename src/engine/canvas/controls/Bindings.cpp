@@ -32,7 +32,8 @@ void RegisterButtons(Registry& registry)
         .Method("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify, {"value"})
         .SavedAndBound("Checkmark", &Toggle::Checkmark, &Toggle::SetCheckmark)
         .SavedAndBound("Group", &Toggle::Group, &Toggle::SetGroup)
-        .Saved("OnValueChanged", CallsOf<Toggle, &Toggle::OnValueChanged>::Get, CallsOf<Toggle, &Toggle::OnValueChanged>::Set)
+        .Saved("OnValueChanged", CallsOf<Toggle, &Toggle::OnValueChanged>::Get,
+            CallsOf<Toggle, &Toggle::OnValueChanged>::Set)
         .ReadOnlyField("OnValueChanged", &Toggle::OnValueChanged);
     registry.Component<ToggleGroup>("Zeph.Engine.ToggleGroup")
         .SavedAndBound("AllowSwitchOff", &ToggleGroup::AllowSwitchOff)
@@ -44,7 +45,8 @@ void RegisterButtons(Registry& registry)
         .Method("SetValueWithoutNotify", &Dropdown::SetValueWithoutNotify, {"value"})
         .SavedAndBound("CaptionText", &Dropdown::CaptionText, &Dropdown::SetCaptionText)
         .SavedAndBound("Template", &Dropdown::Template)
-        .Saved("OnValueChanged", CallsOf<Dropdown, &Dropdown::OnValueChanged>::Get, CallsOf<Dropdown, &Dropdown::OnValueChanged>::Set)
+        .Saved("OnValueChanged", CallsOf<Dropdown, &Dropdown::OnValueChanged>::Get,
+            CallsOf<Dropdown, &Dropdown::OnValueChanged>::Set)
         .ReadOnlyField("OnValueChanged", &Dropdown::OnValueChanged)
         .Property("IsExpanded", &Dropdown::IsExpanded)
         .Method("Show", &Dropdown::Show)
@@ -61,7 +63,8 @@ void RegisterSliders(Registry& registry)
     registry.Component<SlidingControl, Selectable>("Zeph.Engine.SlidingControl")
         .SavedAndBound("Direction", &SlidingControl::Direction, &SlidingControl::SetDirection)
         .SavedAndBound("HandleRect", &SlidingControl::HandleRect, &SlidingControl::SetHandleRect)
-        .Saved("OnValueChanged", CallsOf<SlidingControl, &SlidingControl::OnValueChanged>::Get, CallsOf<SlidingControl, &SlidingControl::OnValueChanged>::Set)
+        .Saved("OnValueChanged", CallsOf<SlidingControl, &SlidingControl::OnValueChanged>::Get,
+            CallsOf<SlidingControl, &SlidingControl::OnValueChanged>::Set)
         .ReadOnlyField("OnValueChanged", &SlidingControl::OnValueChanged);
     registry.Component<Slider, SlidingControl>("Zeph.Engine.Slider")
         .SavedAndBound("MinValue", &Slider::MinValue, &Slider::SetMinValue)
@@ -101,16 +104,23 @@ void RegisterScrolling(Registry& registry)
         .SavedAndBound("Viewport", &ScrollRect::Viewport, &ScrollRect::SetViewport)
         .SavedAndBound("HorizontalScrollbar", &ScrollRect::HorizontalScrollbar, &ScrollRect::SetHorizontalScrollbar)
         .SavedAndBound("VerticalScrollbar", &ScrollRect::VerticalScrollbar, &ScrollRect::SetVerticalScrollbar)
-        .SavedAndBound("HorizontalScrollbarVisibility", &ScrollRect::HorizontalScrollbarVisibility, &ScrollRect::SetHorizontalScrollbarVisibility)
-        .SavedAndBound("VerticalScrollbarVisibility", &ScrollRect::VerticalScrollbarVisibility, &ScrollRect::SetVerticalScrollbarVisibility)
-        .SavedAndBound("HorizontalScrollbarSpacing", &ScrollRect::HorizontalScrollbarSpacing, &ScrollRect::SetHorizontalScrollbarSpacing)
-        .SavedAndBound("VerticalScrollbarSpacing", &ScrollRect::VerticalScrollbarSpacing, &ScrollRect::SetVerticalScrollbarSpacing)
-        .Saved("OnValueChanged", CallsOf<ScrollRect, &ScrollRect::OnValueChanged>::Get, CallsOf<ScrollRect, &ScrollRect::OnValueChanged>::Set)
+        .SavedAndBound("HorizontalScrollbarVisibility", &ScrollRect::HorizontalScrollbarVisibility,
+            &ScrollRect::SetHorizontalScrollbarVisibility)
+        .SavedAndBound("VerticalScrollbarVisibility", &ScrollRect::VerticalScrollbarVisibility,
+            &ScrollRect::SetVerticalScrollbarVisibility)
+        .SavedAndBound("HorizontalScrollbarSpacing", &ScrollRect::HorizontalScrollbarSpacing,
+            &ScrollRect::SetHorizontalScrollbarSpacing)
+        .SavedAndBound(
+            "VerticalScrollbarSpacing", &ScrollRect::VerticalScrollbarSpacing, &ScrollRect::SetVerticalScrollbarSpacing)
+        .Saved("OnValueChanged", CallsOf<ScrollRect, &ScrollRect::OnValueChanged>::Get,
+            CallsOf<ScrollRect, &ScrollRect::OnValueChanged>::Set)
         .ReadOnlyField("OnValueChanged", &ScrollRect::OnValueChanged)
         .Field("Velocity", &ScrollRect::Velocity)
         .Property("NormalizedPosition", &ScrollRect::NormalizedPosition, &ScrollRect::SetNormalizedPosition)
-        .Property("HorizontalNormalizedPosition", &ScrollRect::HorizontalNormalizedPosition, &ScrollRect::SetHorizontalNormalizedPosition)
-        .Property("VerticalNormalizedPosition", &ScrollRect::VerticalNormalizedPosition, &ScrollRect::SetVerticalNormalizedPosition)
+        .Property("HorizontalNormalizedPosition", &ScrollRect::HorizontalNormalizedPosition,
+            &ScrollRect::SetHorizontalNormalizedPosition)
+        .Property("VerticalNormalizedPosition", &ScrollRect::VerticalNormalizedPosition,
+            &ScrollRect::SetVerticalNormalizedPosition)
         .Method("StopMovement", &ScrollRect::StopMovement);
 }
 
@@ -135,9 +145,11 @@ void RegisterEditing(Registry& registry)
         .Property("Text", &InputField::GetText, &InputField::SetText)
         .Method("SetTextWithoutNotify", &InputField::SetTextWithoutNotify, {"value"})
         .Field("OnValidateInput", &InputField::OnValidateInput)
-        .Saved("OnValueChanged", CallsOf<InputField, &InputField::OnValueChanged>::Get, CallsOf<InputField, &InputField::OnValueChanged>::Set)
+        .Saved("OnValueChanged", CallsOf<InputField, &InputField::OnValueChanged>::Get,
+            CallsOf<InputField, &InputField::OnValueChanged>::Set)
         .ReadOnlyField("OnValueChanged", &InputField::OnValueChanged)
-        .Saved("OnEndEdit", CallsOf<InputField, &InputField::OnEndEdit>::Get, CallsOf<InputField, &InputField::OnEndEdit>::Set)
+        .Saved("OnEndEdit", CallsOf<InputField, &InputField::OnEndEdit>::Get,
+            CallsOf<InputField, &InputField::OnEndEdit>::Set)
         .ReadOnlyField("OnEndEdit", &InputField::OnEndEdit)
         .Property("CaretPosition", &InputField::CaretPosition, &InputField::SetCaretPosition)
         .Property("IsFocused", &InputField::IsFocused)

@@ -1,12 +1,12 @@
 #include "engine/canvas/controls/Dropdown.h"
 
 #include "base/Error.h"
-#include "engine/object/Instantiate.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/GraphicRaycaster.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "engine/object/Instantiate.h"
 
 namespace Zeph::Engine {
 namespace {
@@ -119,7 +119,8 @@ void Dropdown::FillList()
         rect->SetAnchorMin({model->AnchorMin().x, 1});
         rect->SetAnchorMax({model->AnchorMax().x, 1});
         rect->SetSizeWithCurrentAnchors(1, height);
-        rect->SetAnchoredPosition({model->AnchoredPosition().x, height * (rect->Pivot().y - static_cast<float>(i + 1))});
+        rect->SetAnchoredPosition(
+            {model->AnchoredPosition().x, height * (rect->Pivot().y - static_cast<float>(i + 1))});
         if (const Ref<Text> label = item->GetComponentInChildren<Text>(true))
             label->SetText(_options[i]);
         const Ref<Toggle> toggle = item->GetComponent<Toggle>();

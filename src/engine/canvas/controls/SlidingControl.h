@@ -38,11 +38,17 @@ protected:
     bool IsOnHandle(const PointerEventData& data) const;
 
     /// 1 for an arrow key in the control's direction, -1 against it, and otherwise 0.
-    float StepOf(const MoveEventData& data) const { return IsReversed() ? -data.Direction[Axis()] : data.Direction[Axis()]; }
+    float StepOf(const MoveEventData& data) const
+    {
+        return IsReversed() ? -data.Direction[Axis()] : data.Direction[Axis()];
+    }
 
 private:
     int Axis() const { return _direction == SlideDirection::BottomToTop || _direction == SlideDirection::TopToBottom; }
-    bool IsReversed() const { return _direction == SlideDirection::RightToLeft || _direction == SlideDirection::TopToBottom; }
+    bool IsReversed() const
+    {
+        return _direction == SlideDirection::RightToLeft || _direction == SlideDirection::TopToBottom;
+    }
 
     SlideDirection _direction = SlideDirection::LeftToRight;
     Ref<RectTransform> _handleRect;

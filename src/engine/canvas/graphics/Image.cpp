@@ -72,13 +72,15 @@ void Image::OnPopulateMesh(MeshBuilder& mesh)
     const Vector4 uv = sprite ? sprite->OuterUv() : Vector4(0, 0, 1, 1);
     const Color32 color = GetColor();
     if (sprite && (_type == ImageType::Sliced || _type == ImageType::Tiled))
-        ImageShapes::AddFrame(mesh, GetRect(), color, *sprite, {PixelsPerUnit(), _type == ImageType::Tiled, _fillCenter});
+        ImageShapes::AddFrame(
+            mesh, GetRect(), color, *sprite, {PixelsPerUnit(), _type == ImageType::Tiled, _fillCenter});
     else if (_type != ImageType::Filled || _fillAmount == 1)
         mesh.AddRect(DrawingRect(), color, uv);
     else if (_fillMethod == FillMethod::Radial)
         ImageShapes::AddSector(mesh, DrawingRect(), color, uv, _fillAmount, _fillReversed);
     else
-        ImageShapes::AddBar(mesh, DrawingRect(), color, uv, _fillMethod == FillMethod::Vertical, _fillAmount, _fillReversed);
+        ImageShapes::AddBar(
+            mesh, DrawingRect(), color, uv, _fillMethod == FillMethod::Vertical, _fillAmount, _fillReversed);
 }
 
 Rect Image::DrawingRect() const

@@ -42,10 +42,14 @@ void RegisterLayoutClasses(Registry& registry)
         .SavedAndBound("ChildAlignment", &LayoutGroup::ChildAlignment, &LayoutGroup::SetChildAlignment);
     registry.Component<LinearLayoutGroup, LayoutGroup>("Zeph.Engine.LinearLayoutGroup")
         .SavedAndBound("Spacing", &LinearLayoutGroup::Spacing, &LinearLayoutGroup::SetSpacing)
-        .SavedAndBound("ChildControlWidth", &LinearLayoutGroup::ChildControlWidth, &LinearLayoutGroup::SetChildControlWidth)
-        .SavedAndBound("ChildControlHeight", &LinearLayoutGroup::ChildControlHeight, &LinearLayoutGroup::SetChildControlHeight)
-        .SavedAndBound("ChildForceExpandWidth", &LinearLayoutGroup::ChildForceExpandWidth, &LinearLayoutGroup::SetChildForceExpandWidth)
-        .SavedAndBound("ChildForceExpandHeight", &LinearLayoutGroup::ChildForceExpandHeight, &LinearLayoutGroup::SetChildForceExpandHeight);
+        .SavedAndBound(
+            "ChildControlWidth", &LinearLayoutGroup::ChildControlWidth, &LinearLayoutGroup::SetChildControlWidth)
+        .SavedAndBound(
+            "ChildControlHeight", &LinearLayoutGroup::ChildControlHeight, &LinearLayoutGroup::SetChildControlHeight)
+        .SavedAndBound("ChildForceExpandWidth", &LinearLayoutGroup::ChildForceExpandWidth,
+            &LinearLayoutGroup::SetChildForceExpandWidth)
+        .SavedAndBound("ChildForceExpandHeight", &LinearLayoutGroup::ChildForceExpandHeight,
+            &LinearLayoutGroup::SetChildForceExpandHeight);
     registry.Component<HorizontalLayoutGroup, LinearLayoutGroup>("Zeph.Engine.HorizontalLayoutGroup");
     registry.Component<VerticalLayoutGroup, LinearLayoutGroup>("Zeph.Engine.VerticalLayoutGroup");
     registry.Enum<GridConstraint>("Zeph.Engine.GridConstraint")

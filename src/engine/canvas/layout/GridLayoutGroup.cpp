@@ -35,7 +35,8 @@ void GridLayoutGroup::Arrange(int axis)
     const float start = StartOffset(axis, SizeOf(std::min(shape[axis], count), axis));
     for (int i = 0; i < static_cast<int>(children.size()); ++i) {
         const int cell = axis == fillAxis ? i % shape[fillAxis] : i / shape[fillAxis];
-        Place(*children[i], axis, start + static_cast<float>(cell) * (_cellSize[axis] + _spacing[axis]), _cellSize[axis]);
+        Place(
+            *children[i], axis, start + static_cast<float>(cell) * (_cellSize[axis] + _spacing[axis]), _cellSize[axis]);
     }
 }
 

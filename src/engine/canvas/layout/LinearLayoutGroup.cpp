@@ -31,8 +31,8 @@ LayoutSizes LinearLayoutGroup::MeasureChildren(int axis)
             sizes.Flexible = std::max(sizes.Flexible, 1.0f);
         if (axis == _mainAxis) {
             const float gap = _slots.empty() ? 0 : _spacing;
-            total = {total.Min + gap + sizes.Min, total.Preferred + gap + sizes.Preferred,
-                total.Flexible + sizes.Flexible};
+            total = {
+                total.Min + gap + sizes.Min, total.Preferred + gap + sizes.Preferred, total.Flexible + sizes.Flexible};
         } else {
             total = {std::max(total.Min, sizes.Min), std::max(total.Preferred, sizes.Preferred),
                 std::max(total.Flexible, sizes.Flexible)};

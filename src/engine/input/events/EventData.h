@@ -10,7 +10,8 @@ namespace Zeph::Engine {
 struct BaseEventData {
     virtual ~BaseEventData() = default;
 
-    /// Set by the selected object's update handler to keep this frame's keys from also moving, submitting or cancelling.
+    /// Set by the selected object's update handler to keep this frame's keys from also moving, submitting or
+    /// cancelling.
     bool Used = false;
 };
 

@@ -30,7 +30,24 @@ enum class EventTriggerType {
 
 /// Hands events to callbacks, for code that is no component. It handles every kind of event, so none passes it on the
 /// way to its ancestors. Main thread only.
-class EventTrigger final : public Component, public IPointerEnterHandler, public IPointerExitHandler, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler, public IPotentialDragHandler, public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IDropHandler, public IScrollHandler, public IUpdateSelectedHandler, public ISelectHandler, public IDeselectHandler, public IMoveHandler, public ISubmitHandler, public ICancelHandler {
+class EventTrigger final : public Component,
+                           public IPointerEnterHandler,
+                           public IPointerExitHandler,
+                           public IPointerDownHandler,
+                           public IPointerUpHandler,
+                           public IPointerClickHandler,
+                           public IPotentialDragHandler,
+                           public IBeginDragHandler,
+                           public IDragHandler,
+                           public IEndDragHandler,
+                           public IDropHandler,
+                           public IScrollHandler,
+                           public IUpdateSelectedHandler,
+                           public ISelectHandler,
+                           public IDeselectHandler,
+                           public IMoveHandler,
+                           public ISubmitHandler,
+                           public ICancelHandler {
 public:
     struct Entry {
         EventTriggerType EventId = EventTriggerType::PointerClick;

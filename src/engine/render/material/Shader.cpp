@@ -65,7 +65,8 @@ Ref<Shader> Shader::Find(const String& name)
         return nullptr;
     Ref<Shader>& shader = shaders[name];
     if (!shader)
-        shader = New<Shader>("#pragma name " + name.ToUtf8() + settings + (name == "UI/Default" ? TintedCutOut : Tinted));
+        shader =
+            New<Shader>("#pragma name " + name.ToUtf8() + settings + (name == "UI/Default" ? TintedCutOut : Tinted));
     return shader;
 }
 
