@@ -1,8 +1,11 @@
 #include "engine/Bindings.h"
 
+#include "engine/animation/Bindings.h"
 #include "engine/assets/Bindings.h"
 #include "engine/audio/Bindings.h"
 #include "engine/canvas/Bindings.h"
+#include "engine/particles/Bindings.h"
+#include "engine/picking/Bindings.h"
 #include "engine/reflect/Registry.h"
 #include "engine/text/Bindings.h"
 #include "engine/web/Bindings.h"
@@ -12,8 +15,11 @@ namespace Zeph::Engine {
 void RegisterEngineBindings(Registry& registry)
 {
     registry.Include(RegisterAssetBindings);
+    registry.Include(RegisterAnimationBindings);
     registry.Include(RegisterAudioBindings);
     registry.Include(RegisterCanvasBindings);
+    registry.Include(RegisterParticleBindings);
+    registry.Include(RegisterPickingBindings);
     registry.Include(RegisterTextBindings);
     registry.Include(RegisterWebBindings);
 }

@@ -30,6 +30,8 @@ public:
     Vector3 Right() const { return Rotation() * Vector3(1, 0, 0); }
     Vector3 Up() const { return Rotation() * Vector3(0, 1, 0); }
     Vector3 Forward() const { return Rotation() * Vector3(0, 0, 1); }
+    /// By Euler angles about its own axes.
+    void Rotate(Vector3 angles) { SetLocalRotation(_localRotation * FromEuler(angles)); }
     void LookAt(Vector3 target) { SetRotation(LookRotation(target - Position())); }
 
     /// From this object's space to its parent's.

@@ -6,6 +6,7 @@
 #include "engine/reflect/Registry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Importers.h"
 #include "engine/render/renderers/Gizmo.h"
 #include "engine/render/renderers/LightmapSettings.h"
 #include "engine/render/renderers/MeshFilter.h"
@@ -104,6 +105,9 @@ void RegisterMaterials(Registry& registry)
 
 void RegisterMesh(Registry& registry)
 {
+    registry.Struct<Mesh::BindPose>("Zeph.Engine.BindPose")
+        .SavedAndBound("Position", &Mesh::BindPose::Position)
+        .SavedAndBound("EulerAngles", &Mesh::BindPose::EulerAngles);
     registry.Struct<Mesh::BoneWeight>("Zeph.Engine.BoneWeight")
         .SavedAndBound("Vertex", &Mesh::BoneWeight::Vertex)
         .SavedAndBound("Bone", &Mesh::BoneWeight::Bone)
@@ -208,6 +212,7 @@ void RegisterRenderBindings(Registry& registry)
     RegisterMesh(registry);
     RegisterViews(registry);
     RegisterRenderers(registry);
+    AddRenderImporters();
 
     Frame::Add(FramePhase::Render, Graphics::RenderFrame);
     Scene::Cleared() += [] { LightmapSettings::Lightmaps.clear(); };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
-#include "engine/math/Matrix4.h"
 #include "engine/render/Vertex.h"
 #include "engine/render/device/DeviceHandle.h"
 
@@ -13,6 +12,12 @@ namespace Zeph::Engine {
 /// Triangles. A mesh is uploaded when it is first drawn after a change. Main thread only.
 class Mesh final : public Asset {
 public:
+    /// Where a bone is, in the mesh's space, when the mesh is at rest.
+    struct BindPose {
+        Vector3 Position{0.0f};
+        Vector3 EulerAngles{0.0f};
+    };
+
     /// How strongly one bone moves one vertex. The weights of a vertex add up to 1.
     struct BoneWeight {
         int Vertex = 0;
@@ -55,8 +60,8 @@ public:
     /// Brings the device's copy into being or up to date, and returns it.
     uint32_t Prepare();
 
-    /// For each bone, the matrix from the mesh's space to the bone's when the mesh is at rest.
-    std::vector<Matrix4> BindPoses;
+    /// One for each bone.
+    std::vector<BindPose> BindPoses;
     std::vector<BoneWeight> Skin;
 
 private:

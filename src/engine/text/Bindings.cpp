@@ -1,5 +1,7 @@
 #include "engine/text/Bindings.h"
 
+#include "engine/assets/AssetImporters.h"
+#include "engine/assets/BuiltInAssets.h"
 #include "engine/reflect/Registry.h"
 #include "engine/render/Bindings.h"
 #include "engine/text/TextSettings.h"
@@ -33,6 +35,11 @@ void RegisterTextBindings(Registry& registry)
     registry.Object<Font, Asset>("Zeph.Engine.Font")
         .StaticProperty("BuiltIn", &Font::BuiltIn)
         .StaticMethod("CreateFromSystemFont", &Font::CreateFromSystemFont, {"name", "size"});
+
+    AssetImporters::Add<Font>({".ttf", ".otf"}, [](const AssetSource& source) { return New<Font>(source.Data()); });
+    // Games ask for the built-in font by the second name.
+    for (const char* name : {"DefaultFont", "Arial.ttf"})
+        BuiltInAssets::Add(name, Font::BuiltIn);
 }
 
 } // namespace Zeph::Engine

@@ -149,10 +149,10 @@ TEST_F(DrawingTest, SkinnedVerticesFollowTheirBones)
     const auto renderer = SceneObject::Create()->AddComponent<SkinnedMeshRenderer>();
     renderer->SharedMesh = New<Mesh>();
     renderer->SharedMesh->SetQuad({0, 0}, {10, 10});
-    renderer->SharedMesh->BindPoses = {Matrix4(1)};
+    renderer->SharedMesh->BindPoses = {{.Position = {0, 10, 0}}};
     renderer->SharedMesh->Skin = {{1, 0, 0.5f}, {2, 0, 0.5f}, {99, 7, 1}};
     renderer->Bones = {SceneObject::Create()->GetTransform()};
-    renderer->Bones[0]->SetPosition({0, 40, 0});
+    renderer->Bones[0]->SetPosition({0, 50, 0});
     StepFrames(1);
     EXPECT_EQ(CountPixels({0, 0, 200, 200}, IsColor(255, 255, 255)), 10 * 30);
 }

@@ -2,7 +2,17 @@
 
 #include "engine/object/Transform.h"
 
+#include <glm/ext/matrix_transform.hpp>
+
 namespace Zeph::Engine {
+namespace {
+
+Matrix4 MeshToBone(const Mesh::BindPose& pose)
+{
+    return glm::translate(glm::mat4_cast(glm::conjugate(FromEuler(pose.EulerAngles))), -pose.Position);
+}
+
+} // namespace
 
 void SkinnedMeshRenderer::Describe(DrawCommand& command, const Camera&)
 {
@@ -13,7 +23,7 @@ void SkinnedMeshRenderer::Describe(DrawCommand& command, const Camera&)
     _boneMatrices.assign(mesh.BindPoses.size(), Matrix4(1.0f));
     for (size_t i = 0; i < std::min(Bones.size(), _boneMatrices.size()); ++i) {
         if (Bones[i])
-            _boneMatrices[i] = toLocal * Bones[i]->LocalToWorldMatrix() * mesh.BindPoses[i];
+            _boneMatrices[i] = toLocal * Bones[i]->LocalToWorldMatrix() * MeshToBone(mesh.BindPoses[i]);
     }
 
     const std::span<const Vertex> rest = mesh.VertexData();

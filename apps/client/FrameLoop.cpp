@@ -1,0 +1,47 @@
+#include "FrameLoop.h"
+
+#include "engine/host/Application.h"
+#include "engine/host/Frame.h"
+#include "engine/host/Time.h"
+
+#include <chrono>
+#include <thread>
+
+namespace Zeph::Client {
+
+using namespace Engine;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int DefaultFrameRate = 60;
+constexpr std::chrono::milliseconds PausedPollInterval(50);
+
+Clock::duration FramePeriod()
+{
+    const int rate = Application::TargetFrameRate();
+    return Clock::duration(std::chrono::seconds(1)) / (rate > 0 ? rate : DefaultFrameRate);
+}
+
+} // namespace
+
+void RunFrameLoop(Window& window, const Options& options)
+{
+    Clock::time_point lastFrame = Clock::now();
+    while (!Application::QuitRequested() && (options.Frames == 0 || Time::FrameCount() < options.Frames)) {
+        if (options.FixedStep == 0)
+            std::this_thread::sleep_until(lastFrame + FramePeriod());
+        window.PollEvents();
+        if (Application::IsPaused()) {
+            std::this_thread::sleep_for(PausedPollInterval);
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
+        Frame::Step(options.FixedStep > 0 ? options.FixedStep : elapsed.count());
+        window.Present();
+    }
+}
+
+} // namespace Zeph::Client

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Options.h"
+
+namespace Zeph::Client {
+
+/// Steps and shows frames, at the game's frame rate or by the fixed step, until the game quits or the options' number
+/// of frames has run.
+void RunFrameLoop(Engine::Window& window, const Options& options);
+
+} // namespace Zeph::Client

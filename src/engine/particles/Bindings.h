@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Zeph::Engine {
+
+class Registry;
+
+void RegisterParticleBindings(Registry& registry);
+
+} // namespace Zeph::Engine
