@@ -2,7 +2,9 @@
 
 #include "core/FrameworkConfig.h"
 #include "core/audio/AudioManager.h"
+#include "core/audio/SoundTrigger.h"
 #include "core/diagnostics/BugReport.h"
+#include "core/diagnostics/FpsCounter.h"
 #include "core/diagnostics/GameLogger.h"
 #include "core/diagnostics/StackText.h"
 #include "core/diagnostics/ZPDebug.h"
@@ -34,6 +36,7 @@ void RegisterDiagnostics(Registry& registry)
         .Method("SetLogEnable", &GameLogger::SetLogEnable, {"enable"})
         .Method("Clear", &GameLogger::Clear)
         .Method("GetLog", &GameLogger::GetLog);
+    registry.Component<FpsCounter>("FpsCounter").Method("SwitchFpsShown", &FpsCounter::SwitchFpsShown);
     registry.Static("ZPDebug")
         .Method("TimeStart", &ZPDebug::TimeStart, {"index"})
         .Method("TimeEnd", &ZPDebug::TimeEnd, {"index", "msg"});
@@ -93,6 +96,11 @@ void RegisterAudio(Registry& registry)
         .Value("AS_Tip", AudioType::AS_Tip)
         .Value("AS_Battle", AudioType::AS_Battle)
         .Value("AM_Max", AudioType::AM_Max);
+    registry.Component<SoundTrigger>("SoundTrigger")
+        .SavedAndBound("_soundType", &SoundTrigger::SoundType)
+        .Saved("m_volume", &SoundTrigger::Volume)
+        .Saved("m_pitch", &SoundTrigger::Pitch)
+        .Message("Play", &SoundTrigger::Play);
     registry.Component<AudioManager>("AudioManager")
         .StaticProperty("Instace", &AudioManager::Instace)
         .StaticField("CounterFunc", &AudioManager::CounterFunc)

@@ -1,5 +1,7 @@
 #include "core/Bindings.h"
 #include "core/audio/AudioManager.h"
+#include "core/audio/SoundTrigger.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/reflect/Registry.h"
 #include "resources/ZPResources.h"
 #include "resources/bundles/ZpResUnit.h"
@@ -112,6 +114,22 @@ TEST_F(Sounds, EveryAttemptToLoadIsCountedAndASweptClipIsLoadedAgain)
     ZpResUnit::DoUnload();
     _audio->PlaySound(AS_Tip, 8);
     EXPECT_NEAR(LevelAfter(0), 0.8, Tolerance);
+}
+
+TEST_F(Sounds, ATriggerPlaysItsKeyOnAClickWhileItIsEnabled)
+{
+    _content.Add(
+        "Ok.prefab", R"({"components": {"SoundTrigger": {"_soundType": "Audio/8", "m_volume": 0.5}, "Button": {}}})");
+    _content.Pack();
+    const Ref<SceneObject> ok = ZPResources::LoadInstance("Ok");
+    ok->GetComponent<SoundTrigger>()->SetEnabled(false);
+    ok->GetComponent<Button>()->OnClick.Invoke();
+    EXPECT_FALSE(_audio->IsPlaying(AS_Operation));
+
+    ok->GetComponent<SoundTrigger>()->SetEnabled(true);
+    ok->GetComponent<Button>()->OnClick.Invoke();
+    EXPECT_TRUE(_audio->IsPlaying(AS_Operation));
+    EXPECT_NEAR(LevelAfter(0), 0.4, Tolerance);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "ResourcesTest.h"
-#include "engine/object/Scene.h"
+#include "engine/assets/Assets.h"
 #include "resources/pools/ZPPoolManager.h"
 
 namespace Zeph {
@@ -12,6 +12,7 @@ protected:
     ScenePools()
     {
         _content.Add("Arrow.prefab", "{}");
+        _content.Add("BuiltIn/Empty.scene", R"({"objects": []})");
         _content.Pack();
     }
 
@@ -23,7 +24,7 @@ protected:
 TEST_F(ScenePools, ReuseInstancesAcrossScenesAndDestroyStrangers)
 {
     _pools.Preload("Arrow", 2);
-    Scene::Load(SceneObject::CreateTemplate("Empty"));
+    Assets::LoadScene("Empty");
     EXPECT_EQ(Stored()->ChildCount(), 2);
 
     const Ref<SceneObject> stranger = SceneObject::Create();

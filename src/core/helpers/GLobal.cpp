@@ -7,6 +7,7 @@
 #include "base/Path.h"
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
+#include "engine/input/events/EventSystem.h"
 #include "engine/web/WebRequest.h"
 
 #include <algorithm>
@@ -128,6 +129,18 @@ bool IsWifi()
 float DipToPix(float dip)
 {
     return Screen::Dpi() / 160 * dip;
+}
+
+bool IsTouchOnUI()
+{
+    const Ref<EventSystem> events = EventSystem::Current();
+    if (!events)
+        return false;
+    static std::vector<RaycastResult> raycastResults;
+    PointerEventData pointer;
+    pointer.Position = Input::MousePosition();
+    events->RaycastAll(pointer, raycastResults);
+    return !raycastResults.empty();
 }
 
 Vector3 CatmullRom(Vector3 p1, Vector3 p2, Vector3 p3, Vector3 p4, float t)
