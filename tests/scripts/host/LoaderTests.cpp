@@ -1,0 +1,221 @@
+#include "engine/host/Application.h"
+#include "scripthost/ILRAdaptor.h"
+#include "scripthost/ScriptDomain.h"
+#include "scripthost/loaders/DllLoader.h"
+#include "scripthost/loaders/ILRCodeLoader.h"
+#include "scripts/host/Probe.h"
+#include "scripts/support/ScriptTest.h"
+
+#include <fstream>
+#include <unistd.h>
+
+namespace Zeph {
+namespace {
+
+using namespace Testing;
+using testing::HasSubstr;
+using enum CodeLoaderType;
+
+template <class E = Error>
+auto Fails(const std::string& message)
+{
+    return testing::ThrowsMessage<E>(HasSubstr(message));
+}
+
+String TakeNote()
+{
+    return std::exchange(Probes::Note, {}).Trim();
+}
+
+class LoaderTest : public ScriptTest {
+protected:
+    void UseBytes(ByteSpan bytes) { DllLoader::UseFile(Writable.Write("scripts.dll", std::string(AsText(bytes)))); }
+};
+
+class EveryLoaderTest : public LoaderTest, public testing::WithParamInterface<CodeLoaderType> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == None)
+            ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll());
+        _loader = Load(GetParam());
+        _entry = _loader->CreateInstance("Game.Entry");
+    }
+
+    std::unique_ptr<ICodeLoader> _loader;
+    Any _entry;
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryLoaderTest, testing::Values(None, Interpreted, Reflection));
+
+TEST_P(EveryLoaderTest, CreatesTheEntryObjectAndCallsIt)
+{
+    const Any update = _loader->GetMethod(_entry, "Update", 0);
+    _loader->InvokeCached(_entry, update);
+    _loader->InvokeCached(_entry, _loader->GetMethod(_entry, "Say", 1), {{true}});
+    _loader->Invoke(_entry, "Inherited");
+    _loader->InvokeStaticMethodWithParam("Game.Entry", "Shout", {{"hey"}});
+    EXPECT_EQ(TakeNote(), "start1 update True inherited hey!");
+    EXPECT_EQ(_loader->GetType("Game.Entry").ToString(), "Game.Entry");
+    EXPECT_TRUE(_loader->GetType("Game.Absent").IsNull());
+
+    // Only the interpreter tells overloads apart, and the loader that finds the assembly sees nothing private.
+    const std::vector<Any> two = {"a", 2};
+    if (GetParam() == Interpreted)
+        _loader->Invoke(_entry, "Say", two);
+    else
+        EXPECT_NO_THROW(_loader->GetMethod(_entry, "Update", 5));
+    if (GetParam() == None)
+        EXPECT_THAT([&] { _loader->InvokeStaticMethod("Game.Entry", "Whisper"); }, Fails("Can't find func: Whisper"));
+    else
+        _loader->InvokeStaticMethod("Game.Entry", "Whisper");
+    EXPECT_EQ(TakeNote(), GetParam() == Interpreted ? "a2 psst" : GetParam() == Reflection ? "psst" : "");
+}
+
+TEST_P(EveryLoaderTest, WhatIsMissingOrDoesNotFitIsAnError)
+{
+    EXPECT_THAT([&] { _loader->CreateInstance("Nope"); }, Fails("Can't find the type: Nope"));
+    EXPECT_THAT([&] { _loader->GetMethod(_entry, "Nope", 0); }, Fails("Can't find method: Game.Entry.Nope"));
+    EXPECT_THAT([&] { _loader->Invoke(_entry, "Nope"); },
+        Fails(GetParam() == Interpreted ? "Can't find method: Game.Entry.Nope" : "Can't find the method: Entry.Nope"));
+    EXPECT_THAT([&] { _loader->InvokeStaticMethod("Nope", "Run"); }, Fails("Can't find Class: Nope"));
+    EXPECT_THAT([&] { _loader->InvokeCached(_entry, nullptr); }, Fails("the cached method is null!"));
+    EXPECT_THROW(_loader->InvokeCached(_entry, _entry), InvalidCastError);
+
+    const Any say = _loader->GetMethod(_entry, "Say", 1);
+    EXPECT_THROW(_loader->InvokeCached(_entry, say, {{"text"}}), ArgumentError);
+    EXPECT_THROW(_loader->InvokeCached(_entry, say), Error);
+    EXPECT_THROW(_loader->InvokeCached(_loader->CreateInstance("Game.Bare"), say, {{true}}), Error);
+    EXPECT_THROW(_loader->Invoke(_entry, "Generic"), InvalidOperationError);
+
+    try {
+        _loader->Invoke(_entry, "Fail");
+        FAIL();
+    } catch (const KeyNotFoundError& error) {
+        EXPECT_THAT(CodeLoader::GetErrorInfo(error).ToUtf8(), testing::StartsWith("lost\n  at Game.Entry.Fail"));
+    }
+    EXPECT_EQ(CodeLoader::GetErrorInfo(Error("native")), "native");
+}
+
+TEST_F(LoaderTest, TheRuntimeLoadersMindWhatIsLoadedAlready)
+{
+    EXPECT_THAT([] { Load(None); }, Fails("Can't find assembly: __Scripts"));
+    Load(Reflection);
+    EXPECT_THAT([] { Load(Reflection); }, Fails("already loaded"));
+    EXPECT_THAT([] { Load(static_cast<CodeLoaderType>(3)); }, Fails("Unsupport codeloader type: 3"));
+}
+
+TEST_F(LoaderTest, AFailedLoadLeavesNoDomainBehind)
+{
+    const Bytes good = DllLoader::LoadDll();
+    Bytes outdated = good;
+    const size_t member = AsText(good).find("set_AnchoredPosition");
+    outdated.at(member + 4) = 'X';
+    Bytes hollow(good.size());
+    std::copy_n(good.begin(), 512, hollow.begin());
+
+    const std::pair<Bytes, const char*> cases[] = {
+        {{}, "not an assembly"},
+        {ToUtf8Bytes("<html>"), "not an assembly"},
+        {{good.begin(), good.begin() + 100}, "truncated"},
+        {{good.begin(), good.end() - 600}, "truncated"},
+        {hollow, ""},
+        {outdated, "RectTransform.set_XnchoredPosition"},
+    };
+    for (const auto& [bytes, message] : cases) {
+        UseBytes(bytes);
+        EXPECT_THAT([] { Load(Interpreted); }, Fails(message));
+        EXPECT_FALSE(ILRCodeLoader::AppDomain);
+    }
+
+    UseBytes(good);
+    const auto loader = Load(Interpreted);
+    EXPECT_THROW(loader->CreateInstance("System.Object"), InvalidCastError);
+    DllLoader::UseFile(Writable / "absent.dll");
+    Load(Interpreted)->CreateInstance("Game.Entry");
+    EXPECT_EQ(TakeNote(), "start1");
+}
+
+TEST_F(LoaderTest, NothingOfADroppedDomainRunsAgain)
+{
+    const auto loader = Load(Interpreted);
+    const Any entry = loader->CreateInstance("Game.Entry");
+    const Any update = loader->GetMethod(entry, "Update", 0);
+    loader->InvokeStaticMethod("Game.Entry", "Keep");
+    loader->InvokeStaticMethod("Game.Entry", "Tick");
+    StepFrames();
+    EXPECT_EQ(Probes::Callback(1), 8);
+    EXPECT_EQ(TakeNote(), "start1 tick");
+
+    ILRCodeLoader::AppDomain = nullptr;
+    StepFrames();
+    EXPECT_EQ(Probes::Callback(1), 0);
+    EXPECT_EQ(Probes::Numbers.Count(), 0);
+    EXPECT_EQ(Probes::Counted::Alive, 0);
+    EXPECT_THROW(loader->InvokeCached(entry, update), InvalidOperationError);
+
+    Load(Interpreted)->CreateInstance("Game.Entry");
+    EXPECT_EQ(TakeNote(), "start1");
+}
+
+TEST_F(LoaderTest, ADomainDroppedFromInsideLastsUntilTheCallReturns)
+{
+    Probes::Callback = [](int value) {
+        ILRCodeLoader::AppDomain = nullptr;
+        return value;
+    };
+    Load(Interpreted)->InvokeStaticMethod("Game.Entry", "DropOwnDomain");
+    EXPECT_EQ(TakeNote(), "still here 1");
+}
+
+long ResidentKilobytes()
+{
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+TEST_F(LoaderTest, MemoryStaysFlatOverManyDomains)
+{
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "The sanitizer holds on to freed memory.";
+#endif
+    long afterTen = 0;
+    for (int cycle = 1; cycle <= 100; ++cycle) {
+        Load(Interpreted)->InvokeStaticMethod("Game.Entry", "Keep");
+        ASSERT_EQ(Probes::Callback(cycle), cycle + 7);
+        ILRCodeLoader::AppDomain = nullptr;
+        afterTen = cycle == 10 ? ResidentKilobytes() : afterTen;
+    }
+    std::cout << "Resident: " << afterTen << " kB after 10 cycles, " << ResidentKilobytes() << " kB after 100\n";
+    // Each domain holds more than a megabyte, so one leak in ten would show.
+    EXPECT_LT(ResidentKilobytes() - afterTen, 9 * 1024);
+}
+
+TEST_F(LoaderTest, AnInterpreterDomainAnswersOnlyWhatItHasBeenTold)
+{
+    const auto loader = CodeLoader::Create(Interpreted);
+    const auto call = [&](const char* method) {
+        return [&, method] { loader->InvokeStaticMethod("Game.Entry", method); };
+    };
+    Engine::Application::SetPlaying(false);
+    ILRAdaptor::Init(ILRCodeLoader::AppDomain);
+    Engine::Application::SetPlaying(true);
+    ILRAdaptor::Init(ILRCodeLoader::AppDomain);
+    EXPECT_THAT(call("ReadJson"), Fails("read 4"));
+    EXPECT_THAT(call("Whisper"), Fails<InvalidOperationError>("Probes.Probe.Note is not registered"));
+
+    ILRCodeLoader::AppDomain = nullptr;
+    CodeLoader::Create(Interpreted);
+    DomainTables& tables = ILRCodeLoader::AppDomain->Tables();
+    tables.RegisterRedirection(
+        "Probes.Probe.Note", Engine::MakeCallable([](const String& text) { Probes::Note = text.ToUpper(); }));
+    tables.RegisterCallInterface();
+    call("Whisper")();
+    EXPECT_EQ(TakeNote(), "PSST");
+    EXPECT_THAT(call("Keep"), Fails("No delegate adaptor is registered for (int) -> int"));
+    EXPECT_THAT(call("Tick"), Fails("No cross-binding adaptor"));
+}
+
+} // namespace
+} // namespace Zeph
