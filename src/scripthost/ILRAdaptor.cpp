@@ -9,6 +9,7 @@
 #include "scripthost/adaptors/Adapt_IMessage.h"
 #include "scripthost/adaptors/CoroutineAdapter.h"
 #include "scripthost/json/Bindings.h"
+#include "scripthost/tables/R_ILRSort.h"
 
 namespace Zeph {
 
@@ -51,6 +52,7 @@ void ILRAdaptor::InitMethodRedirection(ScriptDomain& appDomain)
 {
     // The first handler of a slot stays, so the call interface comes last.
     RegisterJsonRedirections(appDomain.Tables());
+    R_ILRSort::Register(appDomain);
     if (Engine::Application::IsPlaying())
         appDomain.Tables().RegisterCallInterface();
 }

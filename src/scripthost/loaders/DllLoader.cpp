@@ -1,6 +1,9 @@
 #include "scripthost/loaders/DllLoader.h"
 
 #include "base/File.h"
+#include "engine/assets/TextAsset.h"
+#include "resources/ZPResources.h"
+#include "resources/paths/ZpPath.h"
 
 namespace Zeph::DllLoader {
 namespace {
@@ -11,7 +14,11 @@ String overridingFile;
 
 Bytes LoadDll()
 {
-    return File::ReadAllBytes(overridingFile);
+    if (!overridingFile.IsEmpty())
+        return File::ReadAllBytes(overridingFile);
+    Bytes bytes = ZPResources::Load<Engine::TextAsset>(ZpPath::HotfixName, true)->Data();
+    ZPResources::Unload(ZpPath::HotfixName);
+    return bytes;
 }
 
 void UseFile(String path)

@@ -1,14 +1,15 @@
 #include "scripthost/loaders/NoneCodeLoader.h"
 
 #include "base/Error.h"
+#include "resources/paths/FileStrategy.h"
 #include "scripthost/ScriptDomain.h"
 
 namespace Zeph {
 
-NoneCodeLoader::NoneCodeLoader() : _asm(ScriptDomain::Host().FindAssembly("__Scripts"))
+NoneCodeLoader::NoneCodeLoader() : _asm(ScriptDomain::Host().FindAssembly(FileStrategy::HotFixDll()))
 {
     if (!_asm)
-        throw Error(String("Can't find assembly: ") + "__Scripts");
+        throw Error("Can't find assembly: " + FileStrategy::HotFixDll());
 }
 
 AssemblyCodeLoader::Target NoneCodeLoader::GetTarget() const

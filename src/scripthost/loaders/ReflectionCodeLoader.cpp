@@ -1,6 +1,7 @@
 #include "scripthost/loaders/ReflectionCodeLoader.h"
 
 #include "base/Error.h"
+#include "resources/paths/FileStrategy.h"
 #include "scripthost/ScriptDomain.h"
 #include "scripthost/loaders/DllLoader.h"
 
@@ -9,7 +10,7 @@ namespace Zeph {
 ReflectionCodeLoader::ReflectionCodeLoader()
 {
     ScriptDomain& host = ScriptDomain::Host();
-    const String name = "__Scripts";
+    const String name = FileStrategy::HotFixDll();
     if (host.FindAssembly(name))
         throw InvalidOperationError("The script assembly " + name + " is already loaded.");
     host.LoadAssembly(DllLoader::LoadDll());

@@ -42,6 +42,7 @@ namespace Game
                 yield return null;
         }
 
+        public static void Log() => Debug.Log("unheard");
         public static void DropOwnDomain() => Probe.Note = "still here " + Probe.Callback(1);
         public static void ReadJson() => throw new Exception("read " + Zeph.Data.Json.Read<int[]>("[4]")[0]);
     }

@@ -1,6 +1,7 @@
 #include "engine/host/Application.h"
 #include "scripthost/ILRAdaptor.h"
 #include "scripthost/ScriptDomain.h"
+#include "scripthost/adaptors/R_Debug.h"
 #include "scripthost/loaders/DllLoader.h"
 #include "scripthost/loaders/ILRCodeLoader.h"
 #include "scripts/host/Probe.h"
@@ -204,6 +205,8 @@ TEST_F(LoaderTest, AnInterpreterDomainAnswersOnlyWhatItHasBeenTold)
     ILRAdaptor::Init(ILRCodeLoader::AppDomain);
     EXPECT_THAT(call("ReadJson"), Fails("read 4"));
     EXPECT_THAT(call("Whisper"), Fails<InvalidOperationError>("Probes.Probe.Note is not registered"));
+    R_Debug::Register(*ILRCodeLoader::AppDomain);
+    EXPECT_NO_THROW(call("Log")());
 
     ILRCodeLoader::AppDomain = nullptr;
     CodeLoader::Create(Interpreted);

@@ -78,7 +78,12 @@ namespace Zeph.Interop
             return method.Invoke(target, Unwrapped, null, arguments, null);
         }
 
-        static void SetField(FieldInfo field, object target, object value) => field.SetValue(target, value);
+        static void SetField(FieldInfo field, object target, object value, bool converts)
+        {
+            field.SetValue(target, converts && value != null ? Convert.ChangeType(value, field.FieldType) : value);
+        }
+
+        static object StaticField(Type type, string name) => type.GetField(name)?.GetValue(null);
         static object ParseEnum(Type type, string name) => Enum.Parse(type, name);
         static string TextOf(object value) => value.ToString();
         static bool AreEqual(object left, object right) => Equals(left, right);
@@ -116,6 +121,7 @@ namespace Zeph.Interop
         static object NewDictionary(Type type) => Activator.CreateInstance(type);
         static int CountEntries(IDictionary dictionary) => dictionary.Count;
         static void SetEntry(IDictionary dictionary, object key, object value) => dictionary[key] = value;
+        static void AddEntry(IDictionary dictionary, object key, object value) => dictionary.Add(key, value);
         static void ClearEntries(IDictionary dictionary) => dictionary.Clear();
 
         static bool FindEntry(IDictionary dictionary, object key, out object value)

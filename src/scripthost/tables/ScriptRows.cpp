@@ -1,0 +1,142 @@
+#include "scripthost/tables/ScriptRows.h"
+
+#include "base/Parse.h"
+#include "core/sqlite/SQLiteConnection.h"
+#include "scripthost/ScriptObject.h"
+#include "scripthost/marshal/Boxes.h"
+#include "scripthost/runtime/Mono.h"
+
+#include <mono/metadata/loader.h>
+
+namespace Zeph {
+
+using namespace Interop;
+
+namespace {
+
+template <class T>
+bool StoreIfExactly(int typeCode, const ManagedField& field, MonoObject* row, const Any& value)
+{
+    const T* held = field.TypeCode == typeCode ? value.TryGet<T>() : nullptr;
+    if (held)
+        *static_cast<T*>(field.In(row)) = *held;
+    return held != nullptr;
+}
+
+MonoMethod* PublicConstructorOf(MonoClass* type)
+{
+    MonoMethod* constructor = mono_class_get_method_from_name(type, ".ctor", 0);
+    if (!constructor || (mono_class_get_flags(type) & MONO_TYPE_ATTR_ABSTRACT) != 0 ||
+        (mono_method_get_flags(constructor, nullptr) & MONO_METHOD_ATTR_ACCESS_MASK) != MONO_METHOD_ATTR_PUBLIC)
+        throw InvalidOperationError(FullNameOf(type) + " has no public constructor without parameters.");
+    return constructor;
+}
+
+} // namespace
+
+ScriptRows::ScriptRows(const Any& collection, bool runsConstructor)
+    : _domain(ScriptObject::From(collection).GetHandle().GetDomain()), _scope(_domain),
+      _collection(ScriptObject::From(collection).GetHandle().Get()), _runsConstructor(runsConstructor)
+{
+    MonoClass* type = mono_object_get_class(_collection);
+    if (Extends(type, "System.Collections.Generic", "List`1")) {
+        _list = ManagedList(type);
+        _rowClass = _list.ElementClass();
+        return;
+    }
+    auto** types = reinterpret_cast<MonoObject**>(ItemsOf(_domain.CallHelper("EntryTypes", {TypeObjectOf(type)})));
+    _keyClass = ClassOfTypeObject(types[0]);
+    _rowClass = ClassOfTypeObject(types[1]);
+}
+
+bool ScriptRows::AreScriptObjects() const
+{
+    return !mono_class_is_valuetype(_rowClass) && IsPlainData(_rowClass) &&
+        mono_class_get_image(_rowClass) != _domain.ApiImage();
+}
+
+std::optional<ManagedField> ScriptRows::FindField(StringArg name) const
+{
+    return ManagedField::Find(_rowClass, name);
+}
+
+MonoObject* ScriptRows::NewRow()
+{
+    const bool constructs = _runsConstructor && !mono_class_is_valuetype(_rowClass);
+    if (constructs && !_constructor)
+        _constructor = PublicConstructorOf(_rowClass);
+    if ((mono_class_get_flags(_rowClass) & MONO_TYPE_ATTR_ABSTRACT) != 0)
+        throw InvalidOperationError(FullNameOf(_rowClass) + " is abstract.");
+    MonoObject* row = NewObject(_rowClass);
+    if (constructs)
+        _domain.Invoke(_constructor, row, nullptr);
+    return row;
+}
+
+void ScriptRows::AppendRow(const std::vector<ColumnReader>& columns)
+{
+    // Appended last, since the list takes a copy of a struct.
+    MonoObject* row = NewRow();
+    try {
+        for (const ColumnReader& read : columns)
+            read(row);
+    } catch (...) {
+        Append(row);
+        throw;
+    }
+    Append(row);
+}
+
+void ScriptRows::Append(MonoObject* row) const
+{
+    void* item = _list.Append(_collection);
+    if (mono_class_is_valuetype(_rowClass))
+        mono_value_copy(item, mono_object_unbox(row), _rowClass);
+    else
+        Interop::Store(item, row);
+}
+
+void ScriptRows::AddEntry(MonoObject* key, MonoObject* row) const
+{
+    _domain.CallHelper("AddEntry", {_collection, key, row});
+}
+
+void ScriptRows::Store(const ManagedField& field, MonoObject* row, const Any& value, bool converts) const
+{
+    if (field.TypeCode == MONO_TYPE_STRING && (value.IsNull() || value.TryGet<String>()))
+        return Interop::Store(field.In(row), value.IsNull() ? nullptr : NewString(*value.TryGet<String>()));
+    if (StoreIfExactly<int32_t>(MONO_TYPE_I4, field, row, value) ||
+        StoreIfExactly<int64_t>(MONO_TYPE_I8, field, row, value) ||
+        StoreIfExactly<float>(MONO_TYPE_R4, field, row, value) ||
+        StoreIfExactly<double>(MONO_TYPE_R8, field, row, value) ||
+        StoreIfExactly<bool>(MONO_TYPE_BOOLEAN, field, row, value))
+        return;
+    MonoReflectionField* info =
+        mono_field_get_object(mono_domain_get(), mono_field_get_parent(field.Field), field.Field);
+    _domain.CallHelper("SetField", {info, row, FromAny(_domain, value), &converts});
+}
+
+ColumnReader ScriptRows::DecimalReader(
+    const ManagedField& field, Sqlite::SQLiteConnection& connection, int column) const
+{
+    return [this, field, &connection, column](
+               MonoObject* row) { Store(field, row, ParseInt(connection.ReadString(column).value_or(String()))); };
+}
+
+void RunQuery(Sqlite::SQLiteConnection& connection, const String& query, const std::function<void()>& read)
+{
+    connection.SetCommandText(query);
+    connection.Prepare();
+    try {
+        read();
+    } catch (const Error&) { // Games rely on getting the rows before a faulty one.
+    }
+    connection.FinalizeStmt();
+}
+
+bool StepRow(Sqlite::SQLiteConnection& connection)
+{
+    return connection.Step() == Sqlite::SQLite3::Result::Row;
+}
+
+} // namespace Zeph
