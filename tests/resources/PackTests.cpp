@@ -1,8 +1,10 @@
 #include "ResourcesTest.h"
+#include "base/Base64.h"
 #include "base/Crypto.h"
 #include "base/File.h"
 #include "base/Format.h"
 #include "base/Hex.h"
+#include "engine/render/texture/Sprite.h"
 
 #include <filesystem>
 
@@ -48,6 +50,17 @@ TEST_F(Pack, PutsAssetsWhereTheLoaderLooksUnderItsRules)
         EXPECT_EQ(Text(path), path);
     EXPECT_THAT(OpenBundles(), ElementsAre("all_tables", "d_shader", "textasset1", "textasset7"));
     EXPECT_EQ(Text("__Scripts"), "code");
+}
+
+TEST_F(Pack, AnImageInAnAtlasLoadsAsASprite)
+{
+    const Bytes onePixel = Base64::Decode("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAAAAAA6fptVAAAACklEQVR4nGP4DwABAQEAsTj2FAAAAABJRU5ErkJggg==");
+    _content.Add("pack.json", R"({"atlases": {"UI/Icons/": "atlas/icons"}})");
+    _content.Add("UI/Icons/Gold.png", std::string(AsText(onePixel)));
+    _content.Pack();
+    EXPECT_EQ(ZPResources::Load<Engine::Sprite>("ui/icons/gold")->Name(), "Gold");
+    EXPECT_THAT(OpenBundles(), ElementsAre("atlas_icons", "d_shader"));
+    EXPECT_FALSE(ZpResData::CachedAsset.at("ui/icons/gold").IsCheckBundle);
 }
 
 TEST_F(Pack, RefusesFaultyContentByNameAndWritesNothing)
