@@ -54,7 +54,8 @@ TEST_F(Pack, PutsAssetsWhereTheLoaderLooksUnderItsRules)
 
 TEST_F(Pack, AnImageInAnAtlasLoadsAsASprite)
 {
-    const Bytes onePixel = Base64::Decode("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAAAAAA6fptVAAAACklEQVR4nGP4DwABAQEAsTj2FAAAAABJRU5ErkJggg==");
+    const Bytes onePixel =
+        Base64::Decode("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAAAAAA6fptVAAAACklEQVR4nGP4DwABAQEAsTj2FAAAAABJRU5ErkJggg==");
     _content.Add("pack.json", R"({"atlases": {"UI/Icons/": "atlas/icons"}})");
     _content.Add("UI/Icons/Gold.png", std::string(AsText(onePixel)));
     _content.Pack();

@@ -17,11 +17,13 @@ const TestContent& Content()
 void RegisterCoreProbe(Engine::Registry& registry)
 {
     registry.Static("CoreProbe")
-        .Method("AddContent", [](const std::string& path, const std::string& text) { Content().Add(path, text); }, {"path", "text"})
+        .Method("AddContent", [](const std::string& path, const std::string& text) { Content().Add(path, text); },
+            {"path", "text"})
         .Method("AddSound", [](const std::string& path) { Content().Add(path, LevelWavFile(0.5f, 1)); }, {"path"})
         .Method("Pack", [] { Content().Pack(); })
         .Method("UpdateResources", ZPResources::Update)
-        .Method("SetReportSink", [](const Action<String, String, String>& sink) { BugReport::ReportCall = sink; }, {"sink"})
+        .Method(
+            "SetReportSink", [](const Action<String, String, String>& sink) { BugReport::ReportCall = sink; }, {"sink"})
         .Method("DeliverReports", BugReport::Update);
 }
 
