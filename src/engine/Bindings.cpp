@@ -8,6 +8,7 @@
 #include "engine/picking/Bindings.h"
 #include "engine/reflect/Registry.h"
 #include "engine/text/Bindings.h"
+#include "engine/tween/Bindings.h"
 #include "engine/web/Bindings.h"
 
 namespace Zeph::Engine {
@@ -21,6 +22,7 @@ void RegisterEngineBindings(Registry& registry)
     registry.Include(RegisterParticleBindings);
     registry.Include(RegisterPickingBindings);
     registry.Include(RegisterTextBindings);
+    registry.Include(RegisterTweenBindings);
     registry.Include(RegisterWebBindings);
 }
 

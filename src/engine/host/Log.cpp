@@ -20,6 +20,7 @@ std::atomic<int> exceptionCount = 0;
 std::mutex queueMutex;
 auto& queued = *new std::vector<Entry>();
 bool isDelivering = false;
+bool isDeliveringQueued = false;
 
 void Deliver(const Entry& entry)
 {
@@ -79,8 +80,15 @@ void DeliverQueued()
     std::unique_lock lock(queueMutex);
     const std::vector<Entry> entries = std::exchange(queued, {});
     lock.unlock();
+    isDeliveringQueued = true;
     for (const Entry& entry : entries)
         Deliver(entry);
+    isDeliveringQueued = false;
+}
+
+bool IsDeliveringQueued()
+{
+    return isDeliveringQueued;
 }
 
 } // namespace Zeph::Engine::Log

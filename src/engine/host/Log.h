@@ -29,6 +29,9 @@ int ExceptionCount();
 /// Raises MessageReceived for the entries of other threads. The frame calls it.
 void DeliverQueued();
 
+/// Tells a handler that its entry came from another thread.
+bool IsDeliveringQueued();
+
 /// Runs `body`; an exception goes to the log instead of the caller. Says whether it ran to its end.
 template <class Body>
 bool Guard(Body&& body)

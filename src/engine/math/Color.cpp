@@ -1,6 +1,10 @@
 #include "engine/math/Color.h"
 
+#include "base/Format.h"
+#include "base/Numeric.h"
 #include "base/Parse.h"
+
+#include <algorithm>
 
 namespace Zeph::Engine {
 namespace {
@@ -36,6 +40,12 @@ std::optional<Color> Color::TryParseHtml(StringArg source)
         digits += "ff";
     const auto rgba = digits.Length() == 8 && digits.Trim() == digits ? TryParseHex(digits) : std::nullopt;
     return rgba ? std::optional(FromRgba(*rgba)) : std::nullopt;
+}
+
+String Color::ToHtml() const
+{
+    const auto byte = [](float part) { return std::clamp(RoundToInt(part * 255), 0, 255); };
+    return Format("{0:X2}{1:X2}{2:X2}{3:X2}", byte(r), byte(g), byte(b), byte(a));
 }
 
 } // namespace Zeph::Engine

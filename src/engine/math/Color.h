@@ -21,6 +21,9 @@ struct Color {
     /// "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or the name of a basic colour.
     static std::optional<Color> TryParseHtml(StringArg text);
 
+    /// "RRGGBBAA", without "#". Halves round to even.
+    String ToHtml() const;
+
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
     constexpr Color operator+(Color other) const { return {r + other.r, g + other.g, b + other.b, a + other.a}; }

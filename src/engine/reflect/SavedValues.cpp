@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "engine/math/Color.h"
 #include "engine/reflect/Registry.h"
+#include "engine/reflect/SerializationReceiver.h"
 #include "engine/reflect/Temporary.h"
 
 #include <algorithm>
@@ -254,18 +255,26 @@ void CopyFields(const ClassInfo& info, void* from, void* to, const Counterparts&
     });
 }
 
+void TellDeserialized(Object& object)
+{
+    if (auto* receiver = dynamic_cast<ISerializationReceiver*>(&object))
+        receiver->OnAfterDeserialize();
+}
+
 } // namespace
 
 void ReadSavedFields(Object& object, const Json& json, const ReferenceResolver& resolve)
 {
     const ClassInfo& info = Registry::Global().ClassOf(object);
     Reader(resolve).ReadFields(info, info.FromObject(&object), json);
+    TellDeserialized(object);
 }
 
 void CopySavedFields(Object& from, Object& to, const Counterparts& counterparts)
 {
     const ClassInfo& info = Registry::Global().ClassOf(from);
     CopyFields(info, info.FromObject(&from), info.FromObject(&to), counterparts);
+    TellDeserialized(to);
 }
 
 } // namespace Zeph::Engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Zeph::Engine {
+
+class Registry;
+
+void RegisterTweenBindings(Registry& registry);
+
+} // namespace Zeph::Engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/String.h"
+
+/// Joins Arabic letters, for a text layout that neither joins them nor writes from right to left. Any thread.
+namespace Zeph::Rtlform::ArabicFixerTool {
+
+/// One line, joined and in visual order; runs of Latin letters, digits and symbols stay in reading order.
+String FixLine(const String& str, bool showTashkeel = true, bool useHinduNumbers = false);
+
+/// A text that is joined and stays in logical order, without its diacritics. Brackets around Arabic are exchanged,
+/// since the caller goes on to mirror each line.
+String FixCustom(const String& str);
+
+/// Whether the text holds a unit of the Arabic blocks.
+bool HasArabic(StringView text);
+
+} // namespace Zeph::Rtlform::ArabicFixerTool

@@ -1,0 +1,89 @@
+#include "i18n/arabic/RightToLeft.h"
+
+#include "base/Error.h"
+#include "base/Format.h"
+#include "base/Regex.h"
+#include "i18n/arabic/ArabicFixer.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+namespace Zeph::I18n {
+namespace {
+
+// Stand-ins that the reshaper moves but does not change.
+constexpr char16_t SpanMark = 0x00AC;
+constexpr char16_t TagMark = 0x00B6;
+
+String Protect(const String& text, const Regex& pattern, char16_t mark, std::vector<String>& pieces)
+{
+    return pattern.Replace(text, [&](const RegexMatch& match) {
+        pieces.push_back(mark == SpanMark ? match.Group("val").Value : match.Value);
+        return String::Repeat(mark, 1);
+    });
+}
+
+/// Puts the pieces back in place of their marks; `mirrored` takes those of each line in reverse.
+String Restore(const String& text, char16_t mark, const std::vector<String>& pieces, bool mirrored)
+{
+    std::vector<String> lines = text.Split('\n');
+    size_t first = 0;
+    for (String& line : lines) {
+        const size_t count = std::min<size_t>(std::count(line.begin(), line.end(), mark), pieces.size() - first);
+        String restored;
+        size_t used = 0;
+        for (const char16_t unit : line) {
+            if (unit != mark || used == count) {
+                restored += unit;
+                continue;
+            }
+            restored += pieces[first + (mirrored ? count - 1 - used : used)];
+            ++used;
+        }
+        line = std::move(restored);
+        first += count;
+    }
+    return String::Join('\n', lines);
+}
+
+Regex ChunkPattern(int maxCharacters)
+{
+    constexpr int LongestRepeat = 65535;
+    static std::mutex mutex;
+    static std::map<int, Regex> patterns;
+    const std::lock_guard lock(mutex);
+    const String pattern = ".{0," + ToString(std::min(maxCharacters, LongestRepeat)) + R"(}(\s+|$))";
+    return patterns.try_emplace(maxCharacters, pattern, RegexOptions::Multiline).first->second;
+}
+
+String Wrap(const String& text, int maxCharacters)
+{
+    return ChunkPattern(maxCharacters).Replace(text.Replace("\r\n", "\n"), "$0\n").Replace("\n\n", "\n");
+}
+
+} // namespace
+
+String ApplyRTLfix(const String& line, int maxCharacters, bool ignoreNumbers)
+{
+    static const Regex spans(R"(<ignoreRTL>(?<val>.*)<\/ignoreRTL>)");
+    static const Regex spansAndNumbers(R"(<ignoreRTL>(?<val>.*)<\/ignoreRTL>|(?<val>\d+))");
+    static const Regex markup(R"((?></?\w+)(?>(?:[^>'"]+|'[^']*'|"[^"]*")*)>|\[.*?\])");
+
+    std::vector<String> spanTexts;
+    std::vector<String> tags;
+    String text;
+    try {
+        text = Protect(line, ignoreNumbers ? spansAndNumbers : spans, SpanMark, spanTexts);
+        text = Protect(text, markup, TagMark, tags);
+        if (maxCharacters > 0)
+            text = Wrap(text, maxCharacters);
+    } catch (const TimeoutError&) {
+        // A text too tangled to search is still shown.
+        return Rtlform::ArabicFixer::Fix(line);
+    }
+    // Tags keep their order, so that an opening tag still comes before its closing one.
+    return Restore(Restore(Rtlform::ArabicFixer::Fix(text), TagMark, tags, false), SpanMark, spanTexts, true);
+}
+
+} // namespace Zeph::I18n

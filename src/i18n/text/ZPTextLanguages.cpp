@@ -1,0 +1,141 @@
+// The meshes of ZPText for Arabic and German: the engine lays the text out, and its quads are then moved.
+
+#include "i18n/Lang.h"
+#include "i18n/arabic/ArabicFixerTool.h"
+#include "i18n/text/Pools.h"
+#include "i18n/text/ZPText.h"
+
+#include <algorithm>
+
+namespace Zeph {
+
+using namespace Engine;
+
+namespace {
+
+enum Corner { TopLeft, TopRight, BottomRight, BottomLeft, CornerCount };
+
+/// The characters from `Start` up to, but without, `End`.
+struct Run {
+    int Start;
+    int End;
+};
+
+std::span<Vertex> Quads(MeshBuilder& mesh, Run run)
+{
+    return mesh.Vertices().subspan(run.Start * CornerCount, (run.End - run.Start) * CornerCount);
+}
+
+float CentreX(std::span<const Vertex> quads)
+{
+    float left = quads[TopLeft].Position.x;
+    float right = quads[TopRight].Position.x;
+    for (size_t i = 0; i < quads.size(); i += CornerCount) {
+        left = std::min(left, quads[i + TopLeft].Position.x);
+        right = std::max(right, quads[i + TopRight].Position.x);
+    }
+    return (left + right) / 2;
+}
+
+Vector3 Centre(std::span<const Vertex> quad)
+{
+    return (quad[TopLeft].Position + quad[BottomRight].Position) / 2.0f;
+}
+
+void Move(std::span<Vertex> quads, Vector3 offset)
+{
+    for (Vertex& vertex : quads)
+        vertex.Position += offset;
+}
+
+/// Removes the ignoreRTL tags, and lists the runs of the result that keep their left-to-right order.
+void FindLeftToRightRuns(const String& text, String& result, std::vector<Run>& runs)
+{
+    static const Regex pattern(R"(<ignoreRTL>(?<val>.*)<\/ignoreRTL>|(?<val>((?! )[\[\(<\{]?)"
+                               R"(([:]?[^\p{P}\s\u0600-\u06FF\u0750-\u077F\uFB50-\uFDFF\uFE70-\uFEFF]|)"
+                               R"([ %#\+\-\*/=,\.\uff0c\u3001])[\]\)>\}]?)+))");
+    int copied = 0;
+    for (const RegexMatch& match : pattern.Matches(text)) {
+        result += text.View().substr(copied, match.Index - copied);
+        const String& shown = match.Group("val").Value;
+        runs.push_back({result.Length(), result.Length() + shown.Length()});
+        result += shown;
+        copied = match.Index + match.Length;
+    }
+    result += text.View().substr(copied);
+}
+
+} // namespace
+
+ZPText::Script ZPText::ScriptOf(const String& text) const
+{
+    const String language = I18n::Lang::CurrentLangCode();
+    if ((IsArabicMix || language == u"ar") && Rtlform::ArabicFixerTool::HasArabic(text))
+        return Script::Arabic;
+    return language == u"de" && text.Contains('-') ? Script::German : Script::Plain;
+}
+
+String ZPText::MeasuredText() const
+{
+    return ScriptOf(ShownText()) == Script::German ? ShownText().Replace('-', ' ') : ShownText();
+}
+
+void ZPText::OnPopulateMeshByLanguages(const String& text, MeshBuilder& toFill)
+{
+    switch (ScriptOf(text)) {
+    case Script::Arabic:
+        return OnPopulateMeshArabic(text, toFill);
+    case Script::German:
+        return OnPopulateMeshGerman(text, toFill);
+    case Script::Plain:
+        return PopulateMeshFrom(text, toFill);
+    }
+}
+
+void ZPText::OnPopulateMeshArabic(const String& text, MeshBuilder& toFill)
+{
+    const I18n::StringBuilderPool shaped;
+    const I18n::ListPool<Run> runs;
+    FindLeftToRightRuns(Rtlform::ArabicFixerTool::FixCustom(text), *shaped, *runs);
+    PopulateMeshFrom(*shaped, toFill);
+
+    const int glyphCount = toFill.VertexCount() / CornerCount;
+    const std::vector<TextGenerator::Line>& lines = Generator().Lines();
+    auto run = runs->begin();
+    for (size_t i = 0; i < lines.size() && lines[i].StartIndex < glyphCount; ++i) {
+        const Run line{lines[i].StartIndex, i + 1 < lines.size() ? lines[i + 1].StartIndex : glyphCount};
+        const float axis = ArabicAlignRight ? GetRect().Center().x : CentreX(Quads(toFill, line));
+        // Each piece is one glyph, or as much of a run as lies on this line.
+        for (Run piece{line.Start, line.Start}; piece.Start < line.End; piece.Start = piece.End) {
+            while (run != runs->end() && run->End <= piece.Start)
+                ++run;
+            const bool inRun = run != runs->end() && run->Start <= piece.Start;
+            piece.End = inRun ? std::min(run->End, line.End) : piece.Start + 1;
+            const std::span<Vertex> quads = Quads(toFill, piece);
+            Move(quads, {2 * (axis - CentreX(quads)), 0, 0});
+        }
+    }
+}
+
+void ZPText::OnPopulateMeshGerman(const String& text, MeshBuilder& toFill)
+{
+    // The layout breaks lines at spaces, so the places come from a copy with spaces and the pictures from the text.
+    const I18n::ListPool<Vertex> spaced;
+    PopulateMeshFrom(text.Replace('-', ' '), toFill);
+    spaced->assign(toFill.Vertices().begin(), toFill.Vertices().end());
+    PopulateMeshFrom(text, toFill);
+
+    const Vector3 lift(0, 0.4f * static_cast<float>(FontSize()), 0);
+    for (int i = 0; i < text.Length(); ++i) {
+        const std::span<Vertex> quad = Quads(toFill, {i, i + 1});
+        const auto place = std::span(*spaced).subspan(i * CornerCount, CornerCount);
+        if (text[i] == '-') {
+            Move(quad, Centre(place) + lift - Centre(quad));
+            continue;
+        }
+        for (int corner = 0; corner < CornerCount; ++corner)
+            quad[corner].Position = place[corner].Position;
+    }
+}
+
+} // namespace Zeph
