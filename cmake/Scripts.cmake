@@ -1,4 +1,4 @@
-# The functions that compile C#.
+# The functions that compile C# and build the data it reads.
 
 find_program(ZEPH_CSHARP_COMPILER mcs REQUIRED)
 
@@ -28,4 +28,17 @@ function(zeph_api name folder generator)
     file(GLOB_RECURSE handWritten CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cs)
     # A generated member may hide an inherited one (108, 114), and only the host writes some fields (649).
     zeph_assembly(${name} ${folder}/Zeph.Api.dll SOURCES ${generated} ${handWritten} OPTIONS -nowarn:108,114,649)
+endfunction()
+
+# The database `output`, encrypted with `key` and filled by the SQL file `script`, and the target `name` that builds it.
+function(zeph_database name output key script)
+    find_program(ZEPH_SQLCIPHER sqlcipher REQUIRED)
+    cmake_path(GET output PARENT_PATH folder)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${CMAKE_COMMAND} -E rm -f ${output}
+        COMMAND ${ZEPH_SQLCIPHER} -bail ${output} ".output /dev/null" "PRAGMA key = '${key}'" ".read '${script}'"
+        DEPENDS ${script}
+        VERBATIM)
+    add_custom_target(${name} ALL DEPENDS ${output})
 endfunction()

@@ -59,6 +59,6 @@ public class Workload
 
     public void Connect(SQLiteConnection connection) => _connection = connection;
     public void TableAsList() => _rows = Ilrt.TableAsList<Row>(_connection, "SELECT * FROM t");
-    public void Shuffle() => _sorted = new List<Row>(_rows);
+    public void Unsort() => _sorted = new List<Row>(_rows);
     public void Sort() => Ilrt.Sort(_sorted, (a, b) => a.level.CompareTo(b.level), "level", false);
 }

@@ -22,9 +22,8 @@ bool HasPublicGetter(MonoClass* type, const String& property)
 
 ManagedField::ManagedField(MonoClassField* field)
     : Field(field), Name(mono_field_get_name(field)), Type(ClassOf(field)), TypeCode(TypeCodeOf(Type)),
-      Offset(OffsetOf(field)),
-      IsPublic((mono_field_get_flags(field) & MONO_FIELD_ATTR_FIELD_ACCESS_MASK) == MONO_FIELD_ATTR_PUBLIC),
-      _boxedOffset(mono_field_get_offset(field))
+      Offset(OffsetOf(field)), BoxedOffset(mono_field_get_offset(field)),
+      IsPublic((mono_field_get_flags(field) & MONO_FIELD_ATTR_FIELD_ACCESS_MASK) == MONO_FIELD_ATTR_PUBLIC)
 {
 }
 
@@ -58,7 +57,7 @@ std::vector<ManagedField> ManagedField::PublicStateOf(MonoClass* type)
 
 void* ManagedField::In(MonoObject* object) const
 {
-    return &At<char>(object, _boxedOffset);
+    return &At<char>(object, BoxedOffset);
 }
 
 bool IsPlainData(MonoClass* type)

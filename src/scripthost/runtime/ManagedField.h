@@ -28,10 +28,9 @@ struct ManagedField {
     int TypeCode;
     /// From the start of an object, or of an unboxed struct.
     ptrdiff_t Offset;
+    /// From the start of an object or a boxed struct.
+    ptrdiff_t BoxedOffset;
     bool IsPublic;
-
-private:
-    ptrdiff_t _boxedOffset;
 };
 
 /// Whether the public state of a class is all there is to it, unlike a class of the base library or a wrapper.

@@ -4,7 +4,7 @@
 #include "engine/reflect/Boxing.h"
 #include "scripthost/marshal/Boxes.h"
 #include "scripthost/runtime/Mono.h"
-#include "scripthost/tables/ScriptRows.h"
+#include "scripthost/tables/DirectReader.h"
 #include "scripthost/tables/TableBlob.h"
 
 namespace Zeph::Ilrt {
@@ -16,8 +16,10 @@ using Sqlite::SQLiteConnection;
 /// Converts the column to the field's type. Enumerations, and classes other than texts, read as integers.
 ColumnReader TypedReader(const ScriptRows& rows, const ManagedField& field, SQLiteConnection& connection, int column)
 {
+    if (ColumnReader direct = DirectReader(field, connection, column))
+        return direct;
     const bool isScalar = mono_class_is_valuetype(field.Type) && !mono_class_is_enum(field.Type);
-    const String typeName = isScalar || field.TypeCode == MONO_TYPE_STRING ? mono_class_get_name(field.Type) : "Int32";
+    const String typeName = isScalar ? mono_class_get_name(field.Type) : "Int32";
     return [=, &rows, &connection](
                MonoObject* row) { rows.Store(field, row, connection.ReadCol(column, typeName), isScalar); };
 }

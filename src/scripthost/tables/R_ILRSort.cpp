@@ -4,6 +4,7 @@
 #include "engine/reflect/MakeCallable.h"
 #include "scripthost/ScriptDomain.h"
 #include "scripthost/runtime/Mono.h"
+#include "scripthost/tables/DirectReader.h"
 #include "scripthost/tables/FieldSort.h"
 #include "scripthost/tables/Ilrt.h"
 #include "scripthost/tables/ScriptRows.h"
@@ -15,24 +16,12 @@ namespace {
 using namespace Interop;
 using Sqlite::SQLiteConnection;
 
-/// Adds the reader that the field's type calls for, if there is one. `source` is a blob, or a connection and then
-/// `column` says which.
-template <class Source, class... Column>
-void BindByFieldType(std::vector<ColumnReader>& columns, const ManagedField& field, Source& source, Column... column)
+/// A field of any other type is left alone.
+template <class... Source>
+void BindByFieldType(std::vector<ColumnReader>& columns, const ManagedField& field, Source&... source)
 {
-    const ptrdiff_t offset = field.Offset;
-    if (field.TypeCode == MONO_TYPE_I4) {
-        columns.emplace_back([=, &source](MonoObject* row) { At<int32_t>(row, offset) = source.ReadInt(column...); });
-    } else if (field.TypeCode == MONO_TYPE_I8) {
-        columns.emplace_back([=, &source](MonoObject* row) { At<int64_t>(row, offset) = source.ReadLong(column...); });
-    } else if (field.TypeCode == MONO_TYPE_R4) {
-        columns.emplace_back([=, &source](MonoObject* row) { At<float>(row, offset) = source.ReadFloat(column...); });
-    } else if (field.TypeCode == MONO_TYPE_STRING) {
-        columns.emplace_back([=, &source](MonoObject* row) {
-            const std::optional<String> text = source.ReadString(column...);
-            Store(&At<char>(row, offset), text ? NewString(*text) : nullptr);
-        });
-    }
+    if (ColumnReader read = DirectReader(field, source...))
+        columns.push_back(std::move(read));
 }
 
 bool Sort_1(const Any& list, const std::vector<String>& fns, const std::vector<bool>& bs)

@@ -80,6 +80,19 @@ public static class Tables
         Assert.Equal(Either<int?>(0, null), Ilrt.TableAsDictionary<int, Row>(connection, all, "big")?.Count);
     }
 
+    [Test]
+    public static void TheSampleShowsATableOfItsEncryptedDatabase()
+    {
+        string database = Application.ReadOnlyPath + "/cfg";
+        File.Copy(TestHost.BuildDir + "/tests/scripts/cfg", database);
+        Assert.False(File.ReadAllText(database).Contains("Knight"));
+
+        Transform stage = Toolkit.Stage().Transform;
+        HeroTable.Open(stage);
+        Assert.Items("Knight,30,2.25,Engineer,21,0.75,Archer,12,1.50,Scout,12,3.00",
+            stage.GetComponentsInChildren<Text>().Skip(3).Select(text => text.Value));
+    }
+
     // Numbers are 32-bit words, and texts have their length before them.
     static byte[] Blob(params object[] values) => values.SelectMany(Encode).ToArray();
 

@@ -51,6 +51,26 @@ public static class EngineObjects
         Assert.Near(10, transform.EulerAngles.y, 1e-2);
     }
 
+    [Test]
+    public static void TheEverydaySurfaceOfTheEngineAnswers()
+    {
+        var texture = new Texture2D(2, 1);
+        texture.SetPixels32(new Color32[] { Color.Red, Color.Blue });
+        Assert.Equal(Color.Blue, texture.GetPixel(1, 0));
+
+        var camera = new SceneObject().AddComponent<Camera>();
+        Vector3 middle = camera.WorldToScreenPoint(new Vector3(0, 0, 5));
+        Assert.Equal(new Vector3(Screen.Width / 2f, Screen.Height / 2f, 5), middle);
+
+        Preferences.SetInt("level", 4);
+        Assert.Equal((4, false), (Preferences.GetInt("level"), Input.GetMouseButton(MouseButton.Left)));
+
+        string heard = null;
+        Log.MessageReceived += (text, stack, type) => heard = type + " " + text;
+        Log.Warning(Vector2.Up);
+        Assert.Equal("Warning (0.00, 1.00)", heard);
+    }
+
     static IEnumerator Inner(List<string> steps)
     {
         yield return Wait.Seconds(0.5f);

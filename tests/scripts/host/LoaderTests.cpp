@@ -1,4 +1,5 @@
 #include "engine/host/Application.h"
+#include "resources/bundles/ZpResUnit.h"
 #include "scripthost/ILRAdaptor.h"
 #include "scripthost/ScriptDomain.h"
 #include "scripthost/adaptors/R_Debug.h"
@@ -6,6 +7,7 @@
 #include "scripthost/loaders/ILRCodeLoader.h"
 #include "scripts/host/Probe.h"
 #include "scripts/support/ScriptTest.h"
+#include "support/TestContent.h"
 
 #include <fstream>
 #include <unistd.h>
@@ -104,6 +106,20 @@ TEST_F(LoaderTest, TheRuntimeLoadersMindWhatIsLoadedAlready)
     Load(Reflection);
     EXPECT_THAT([] { Load(Reflection); }, Fails("already loaded"));
     EXPECT_THAT([] { Load(static_cast<CodeLoaderType>(3)); }, Fails("Unsupport codeloader type: 3"));
+}
+
+TEST_F(LoaderTest, TheAssemblyComesFromTheContent)
+{
+    const TestContent content;
+    content.Add("__Scripts.dll", std::string(AsText(DllLoader::LoadDll())));
+    content.Pack();
+    DllLoader::UseFile("");
+    ZpResUnit::Init();
+    for (int domain = 0; domain < 2; ++domain) {
+        Load(Interpreted)->CreateInstance("Game.Entry");
+        EXPECT_EQ(TakeNote(), "start1");
+        ILRCodeLoader::AppDomain = nullptr;
+    }
 }
 
 TEST_F(LoaderTest, AFailedLoadLeavesNoDomainBehind)
