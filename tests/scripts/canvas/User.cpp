@@ -8,6 +8,8 @@ namespace {
 const bool registered = AddScriptBindings([](Engine::Registry& registry) {
     registry.Static("User")
         .Method("Click", &Click, {"target"})
+        .Method("PressAt", &PressAt, {"point"})
+        .Method("Release", &Release)
         .Method("Type", &Type, {"text"})
         .Method("Drag",
             [](const Engine::Ref<Engine::Component>& target, Engine::Vector2 distance) {
