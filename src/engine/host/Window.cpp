@@ -14,6 +14,14 @@
 
 #include <algorithm>
 
+#if __has_feature(address_sanitizer)
+// The GL driver is unloaded with its context, after which the leak check would report what its globals still hold.
+extern "C" int dlclose(void*) noexcept
+{
+    return 0;
+}
+#endif
+
 namespace Zeph::Engine {
 namespace {
 

@@ -15,6 +15,12 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
+/// SDL connects to the session bus on a desktop, and that library keeps a buffer to the end.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libdbus-1.so";
+}
+
 namespace Zeph::Engine {
 namespace {
 
