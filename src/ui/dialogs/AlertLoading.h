@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/Text.h"
+
+namespace Zeph {
+
+/// The box that is shown while something loads. It has no button: its owner closes it. Main thread only.
+class AlertLoading final : public Engine::Component {
+public:
+    void SetText(const String& text) { _alertText->SetText(text); }
+    void SetBackgroundEnable(bool enable) { _imageBg->GetSceneObject()->SetActive(enable); }
+    void Close() { Engine::Destroy(GetSceneObject()); }
+
+private:
+    friend struct DialogBindings;
+
+    Engine::Ref<Engine::Text> _alertText;
+    Engine::Ref<Engine::Image> _imageBg;
+};
+
+} // namespace Zeph

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/screen/UiCamera.h"
+
+namespace Zeph {
+
+/// Binds the canvas of its object to the interface's camera when it is created. Main thread only.
+class UiCameraBinder final : public Engine::Component {
+protected:
+    void Awake() override { UiCamera::BindCanvas(GetComponent<Engine::Canvas>()); }
+};
+
+} // namespace Zeph

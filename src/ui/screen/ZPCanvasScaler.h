@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/canvas/CanvasScaler.h"
+
+namespace Zeph {
+
+/// A canvas scaler that sets itself, when it is created, to the design size that fits this screen. Main thread only.
+class ZPCanvasScaler final : public Engine::CanvasScaler {
+protected:
+    void Awake() override;
+};
+
+} // namespace Zeph

@@ -1,0 +1,139 @@
+#include "base/File.h"
+#include "core/audio/AudioManager.h"
+#include "resources/ZPResources.h"
+#include "support/InjectedInput.h"
+#include "support/TestContent.h"
+#include "support/ui/UiTest.h"
+#include "ui/dialogs/Alert.h"
+#include "ui/dialogs/AlertCustom.h"
+#include "ui/dialogs/AlertYesNoCheck.h"
+#include "ui/extension/Lookup.h"
+
+#include <gmock/gmock.h>
+
+namespace Zeph {
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using testing::ElementsAre;
+
+class DialogTest : public UiTest {
+protected:
+    Action<> Note(const char* name)
+    {
+        return [this, name] { calls.emplace_back(name); };
+    }
+
+    static int OrderOf(const Ref<Component>& dialog) { return dialog->GetComponent<Canvas>()->SortingOrder(); }
+
+    static float HeightOf(const Ref<Component>& dialog, const String& path)
+    {
+        return UguiExtension::Find<RectTransform>(dialog->GetTransform(), path)->Size().y;
+    }
+
+    std::vector<String> calls;
+};
+
+TEST_F(DialogTest, AButtonSoundsClosesAndThenCallsBack)
+{
+    const auto audio = SceneObject::Create()->AddComponent<AudioManager>();
+    AudioManager::CounterFunc = [&](const String& clip, int) { calls.push_back(clip); };
+
+    ClickPart(Alert::YesNo("?", Note("yes"), Note("no"))->SetButtonClickCallback(Note("any")), "Box/No");
+    ClickPart(Alert::Error("!", false)->SetYesCallback(Note("silent yes")), "Box/Yes");
+    ClickPart(Alert::Ok("ok", Note("ok")), "Box/Ok");
+
+    EXPECT_THAT(calls, ElementsAre("quxiao", "no", "any", "silent yes", "quedin", "ok"));
+    EXPECT_THAT(OpenDialogs<AlertBox>(), testing::IsEmpty());
+}
+
+TEST_F(DialogTest, EachOpensAboveTheLastAndShieldsThoseBelow)
+{
+    const auto first = Alert::Ok("first", Note("first"));
+    Ref<AlertYesNo> third;
+    const auto second = Alert::Ok("second", [&] { third = Alert::YesNo("third"); });
+    EXPECT_THAT((std::array{OrderOf(first), OrderOf(second)}), ElementsAre(500, 501));
+
+    ClickPart(first, "Box/Ok");
+    ASSERT_TRUE(third);
+    EXPECT_EQ(OrderOf(third), 502);
+    EXPECT_THAT(calls, testing::IsEmpty());
+
+    third->Close();
+    Alert::Destroy();
+    EXPECT_EQ(OrderOf(Alert::Loading("")), 400);
+    StepFrames();
+    EXPECT_FALSE(first);
+}
+
+TEST_F(DialogTest, ALongMessageIsCutGrowsTheBoxToItsCapAndScrolls)
+{
+    const String lines = String::Repeat('x', 500000).Replace("x", u"\xD800\n");
+    const auto dialog = Alert::YesNo(lines);
+    EXPECT_EQ(dialog->AlertText->GetText(), lines.Substring(0, 1000));
+    EXPECT_EQ(HeightOf(dialog, "Box/Well"), 974);
+
+    const auto top = [&] { return ScreenPointOf(dialog->AlertText, {0, 1}).y; };
+    StepFrames();
+    const float start = top();
+    EXPECT_NEAR(start, ScreenPointOf(UguiExtension::Find(dialog->GetTransform(), "Box/Well/View"), {0, 1}).y, 1);
+    Drag({375, 600}, {0, 300});
+    EXPECT_NEAR(top(), start + 300, 1);
+
+    dialog->SetText("{short}");
+    EXPECT_EQ(HeightOf(dialog, "Box/Well"), 974);
+    EXPECT_THROW(Alert::Ok("{short}", std::vector<Any>()), FormatError);
+}
+
+/// Has the confirmation template carry a game's own dialog class instead.
+class OwnDialogTest : public DialogTest {
+protected:
+    template <class Dialog>
+    Ref<Dialog> Open(const String& component, const String& children)
+    {
+        const String shipped = File::ReadAllText(SourceDir() + "/content/AlertYesNo.prefab");
+        const String own = shipped.Replace("\"AlertYesNo\": {", component)
+                               .Replace("{\n      \"name\": \"Shade\"", children + ", {\"name\": \"Shade\"");
+        _content.Add("Own.prefab", own.ToUtf8());
+        _content.PackWithProjectContent();
+        return ZPResources::LoadInstance("Own")->GetComponent<Dialog>();
+    }
+
+private:
+    TestContent _content;
+};
+
+TEST_F(OwnDialogTest, TheCustomDialogHandsItselfOverAndClosesSilentlyOnItsBackground)
+{
+    auto dialog = Open<AlertCustom>(
+        R"("AlertCustom": {"_Mask": "Back",)", R"({"name": "Back", "components": {"Image": {}, "Button": {}}})");
+    dialog->SetYesCallback(
+        [&](const Ref<AlertCustom>& self) { calls.emplace_back(self == dialog ? "self" : "other"); });
+    ClickPart(dialog, "Box/Yes");
+
+    dialog = ZPResources::LoadInstance("Own")->GetComponent<AlertCustom>()->SetButtonClickCallback(Note("any"));
+    UguiExtension::FindButton(dialog->GetTransform(), "Back")->OnClick.Invoke();
+    StepFrames();
+    EXPECT_FALSE(dialog);
+    EXPECT_THAT(calls, ElementsAre("self"));
+}
+
+TEST_F(OwnDialogTest, TheCheckDialogRemembersATickedAnswer)
+{
+    Open<AlertYesNoCheck>(R"("AlertYesNoCheck": {"_btnCheck": "Tick",)",
+        R"({"name": "Tick", "components": {"Toggle": {}}, "children": [{"name": "Label", "components": {"Text": {}}}]})")
+        ->Close();
+    for (const bool ticked : {false, true}) {
+        const auto dialog = ZPResources::LoadInstance("Own")->GetComponent<AlertYesNoCheck>();
+        dialog->SetCheck(ticked)->SetCheckTip("Ask no more")->SetYesCallback(Note("yes"));
+        dialog->SetCheckYesCallback(Note("ticked"))->SetCheckNoCallback(Note("clear"))->SetText("Sell?");
+        ClickPart(dialog, "Box/Yes");
+        EXPECT_EQ(Alert::_yesNoCheckNameTab.Count(), ticked ? 1 : 0);
+    }
+    Alert::_yesNoCheckNameTab.Get("Sell?").second();
+    EXPECT_THAT(calls, ElementsAre("clear", "yes", "ticked", "yes", "yes"));
+}
+
+} // namespace
+} // namespace Zeph
