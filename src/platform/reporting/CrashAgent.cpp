@@ -1,0 +1,115 @@
+#include "platform/reporting/CrashAgent.h"
+
+#include "base/DateTime.h"
+#include "base/Json.h"
+#include "engine/host/Application.h"
+#include "engine/host/Log.h"
+#include "engine/host/Time.h"
+
+#include <fstream>
+
+namespace Zeph::CrashAgent {
+
+using namespace Engine;
+
+namespace {
+
+struct Configuration {
+    String AppId;
+    String Channel;
+    String Version;
+    String User;
+    float Delay = 0;
+    std::optional<double> StartTime;
+    Severity AutoReportLevel = Severity::Error;
+    bool AutoQuit = false;
+    bool DebugMode = false;
+} configuration;
+
+Severity SeverityOf(LogType type)
+{
+    switch (type) {
+    case LogType::Warning:
+        return Severity::Warning;
+    case LogType::Assert:
+        return Severity::Assert;
+    case LogType::Error:
+        return Severity::Error;
+    case LogType::Exception:
+        return Severity::Exception;
+    default:
+        return Severity::Log;
+    }
+}
+
+void OnLog(const String& text, const String& stack, LogType type)
+{
+    if (SeverityOf(type) < configuration.AutoReportLevel)
+        return;
+    ReportCaught(type == LogType::Exception ? "UncaughtException" : "LoggedError", text, stack);
+    if (configuration.AutoQuit)
+        Application::Quit();
+}
+
+} // namespace
+
+void ConfigDefault(const String& channel, const String& version, const String& user, float delay)
+{
+    configuration.Channel = channel;
+    configuration.Version = version;
+    configuration.User = user;
+    configuration.Delay = delay;
+}
+
+void ConfigDebugMode(bool enable)
+{
+    configuration.DebugMode = enable;
+}
+
+void InitWithAppId(const String& appId)
+{
+    configuration.AppId = appId;
+    configuration.StartTime = Time::PreciseRealtime() + configuration.Delay;
+}
+
+void ConfigAutoReportLogLevel(Severity level)
+{
+    configuration.AutoReportLevel = level;
+}
+
+void ConfigAutoQuitApplication(bool autoQuit)
+{
+    configuration.AutoQuit = autoQuit;
+}
+
+void EnableExceptionHandler()
+{
+    Log::MessageReceived -= &OnLog;
+    Log::MessageReceived += &OnLog;
+}
+
+void SetUserId(const String& userId)
+{
+    configuration.User = userId;
+}
+
+void ReportException(const Error& error, const String& message)
+{
+    ReportCaught(error.Summary(), message, error.StackTrace());
+}
+
+void ReportCaught(const String& name, const String& message, const String& stackTrace)
+{
+    if (!configuration.StartTime || Time::PreciseRealtime() < *configuration.StartTime)
+        return;
+    const Json report{{"time", DateTime::UtcNow().ToString()}, {"appId", configuration.AppId},
+        {"channel", configuration.Channel}, {"version", configuration.Version}, {"user", configuration.User},
+        {"name", name}, {"message", message}, {"stack", stackTrace}};
+    const String path = Application::WritablePath() + "/CrashReports";
+    if (!(std::ofstream(path.ToUtf8(), std::ios::app) << ToJsonText(report).ToUtf8() + '\n' << std::flush))
+        Log::Warning("Can't write a crash report to " + path);
+    else if (configuration.DebugMode)
+        Log::Info("Reported " + name);
+}
+
+} // namespace Zeph::CrashAgent
