@@ -7,6 +7,11 @@
 #include "ui/dialogs/Bindings.h"
 #include "ui/extension/Bindings.h"
 #include "ui/screen/Bindings.h"
+#include "ui/effects/Bindings.h"
+#include "ui/fields/Bindings.h"
+#include "ui/pointer/Bindings.h"
+#include "ui/scrolling/Bindings.h"
+#include "ui/texts/Bindings.h"
 #include "ui/toasts/Bindings.h"
 
 namespace Zeph {
@@ -26,6 +31,11 @@ void RegisterUiBindings(Engine::Registry& registry)
     registry.Include(RegisterToastBindings);
     registry.Include(RegisterScreenBindings);
     registry.Include(RegisterExtensionBindings);
+    registry.Include(RegisterFieldBindings);
+    registry.Include(RegisterPointerWidgetBindings);
+    registry.Include(RegisterScrollingBindings);
+    registry.Include(RegisterTextWidgetBindings);
+    registry.Include(RegisterMeshEffectBindings);
 }
 
 } // namespace Zeph

@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/CanvasUpdates.h"
 #include "engine/canvas/GraphicRaycaster.h"
+#include "engine/canvas/PolygonCollider2D.h"
 #include "engine/canvas/RectUtility.h"
 #include "engine/input/Bindings.h"
 #include "engine/reflect/Registry.h"
@@ -48,6 +49,7 @@ void RegisterCanvasBindings(Registry& registry)
         .SavedAndBound("Interactable", &CanvasGroup::Interactable, &CanvasGroup::SetInteractable)
         .SavedAndBound("BlocksRaycasts", &CanvasGroup::BlocksRaycasts);
     registry.Component<GraphicRaycaster, Raycaster>("Zeph.Engine.GraphicRaycaster");
+    registry.Component<PolygonCollider2D>("Zeph.Engine.PolygonCollider2D").SavedAndBound("Points", &PolygonCollider2D::Points);
     registry.Static("Zeph.Engine.RectUtility")
         .Method("ScreenToLocal", &RectUtility::ScreenToLocal, {"rect", "screenPoint", "camera"})
         .Method("LocalToScreen", &RectUtility::LocalToScreen, {"rect", "localPoint", "camera"})

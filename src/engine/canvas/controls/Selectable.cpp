@@ -74,6 +74,8 @@ void Selectable::Awake()
 void Selectable::OnDisable()
 {
     _pointerInside = _pointerDown = _hasSelection = false;
+    if (const Ref<EventSystem> system = EventSystem::Current(); system && system->Selected() == GetSceneObject())
+        system->SetSelected(nullptr);
     if (_targetGraphic)
         _targetGraphic->SetTint(Color::White());
 }

@@ -88,7 +88,7 @@ protected:
     /// How far the content must move for a normalized position.
     virtual float DistanceTo(int axis, float normalized) const = 0;
 
-    /// The share of everything scrollable that the content holds; 0 when there is nothing.
+    /// The share of everything scrollable that the content holds; negative when that is not known.
     virtual float ContentShare() const { return 1; }
 
     /// The factor of the pull beyond an elastic edge.
@@ -117,6 +117,8 @@ private:
         float Spacing = 0;
         /// Set while it listens to the control.
         Action<float> Listener;
+        /// Hearing its own value back, limited to the track, would pull overstretched content in.
+        bool IsBeingSet = false;
     };
 
     bool Scrolls(int axis) const { return axis == 0 ? Horizontal : Vertical; }

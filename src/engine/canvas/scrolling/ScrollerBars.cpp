@@ -3,6 +3,7 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/scrolling/Scroller.h"
+#include "engine/host/Log.h"
 
 #include <cmath>
 
@@ -45,7 +46,10 @@ void Scroller::ListenToScrollbar(int axis, bool listen)
     bar.Control->OnValueChanged.RemoveListener(std::exchange(bar.Listener, nullptr));
     if (!listen)
         return;
-    bar.Listener = [self = Ref<Scroller>(this), axis](float value) { self->SetNormalizedAlong(axis, value); };
+    bar.Listener = [self = Ref<Scroller>(this), axis](float value) {
+        if (!self->_bars[axis].IsBeingSet)
+            self->SetNormalizedAlong(axis, value);
+    };
     bar.Control->OnValueChanged.AddListener(bar.Listener);
 }
 
@@ -57,9 +61,10 @@ void Scroller::UpdateScrollbars(Vector2 offset)
             continue;
         const float content = _contentBounds.Size()[axis];
         const float view = _viewBounds.Size()[axis] - std::abs(offset[axis]);
-        control->SetSize(content > 0 && ContentShare() > 0 ? view / content * ContentShare() : 1);
-        // Hearing its own value back, limited to the track, would pull overstretched content in.
-        control->SetValueWithoutNotify(ReadNormalized(axis));
+        control->SetSize(content > 0 && ContentShare() >= 0 ? view / content * ContentShare() : 1);
+        _bars[axis].IsBeingSet = true;
+        Log::Guard([&] { control->SetValue(ReadNormalized(axis)); });
+        _bars[axis].IsBeingSet = false;
     }
 }
 
