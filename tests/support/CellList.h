@@ -9,7 +9,8 @@ namespace Zeph::Testing {
 
 /// A recycled-cell view of 800 by 800 with square cells, whose content `Group` arranges from the corner `pivot`.
 template <class View, class Group>
-Engine::Ref<View> AddCellList(const Engine::Ref<Engine::Component>& parent, float cellSize, Engine::Vector2 pivot = {0, 1})
+Engine::Ref<View> AddCellList(
+    const Engine::Ref<Engine::Component>& parent, float cellSize, Engine::Vector2 pivot = {0, 1})
 {
     using namespace Engine;
     const Ref<View> view = Add<Image, View>(parent, {0, 0, 800, 800});

@@ -49,7 +49,8 @@ void RegisterCanvasBindings(Registry& registry)
         .SavedAndBound("Interactable", &CanvasGroup::Interactable, &CanvasGroup::SetInteractable)
         .SavedAndBound("BlocksRaycasts", &CanvasGroup::BlocksRaycasts);
     registry.Component<GraphicRaycaster, Raycaster>("Zeph.Engine.GraphicRaycaster");
-    registry.Component<PolygonCollider2D>("Zeph.Engine.PolygonCollider2D").SavedAndBound("Points", &PolygonCollider2D::Points);
+    registry.Component<PolygonCollider2D>("Zeph.Engine.PolygonCollider2D")
+        .SavedAndBound("Points", &PolygonCollider2D::Points);
     registry.Static("Zeph.Engine.RectUtility")
         .Method("ScreenToLocal", &RectUtility::ScreenToLocal, {"rect", "screenPoint", "camera"})
         .Method("LocalToScreen", &RectUtility::LocalToScreen, {"rect", "localPoint", "camera"})

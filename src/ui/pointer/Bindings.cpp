@@ -41,7 +41,8 @@ void RegisterPointerWidgetBindings(Registry& registry)
         .Method("SetEndDragAction", &ItemDrag::SetEndDragAction, {"callback"})
         .Method("SetScrollRect", &ItemDrag::SetScrollRect, {"rect"});
     registry.Component<PassEvent, Image>("PassEvent")
-        .Method("SetListener", &PassEvent::SetListener, {"insID", "callback = null", "executeNum = 1", "isClearAll = false"})
+        .Method("SetListener", &PassEvent::SetListener,
+            {"insID", "callback = null", "executeNum = 1", "isClearAll = false"})
         .Method("ClearListener", &PassEvent::ClearListener, {"insID"});
     registry.Component<ReverseMask, Mask>("ReverseMask");
     registry.Component<ReverseMaskedImage, Image>("ReverseMaskedImage");

@@ -4,7 +4,8 @@ namespace Zeph {
 
 using namespace Engine;
 
-void ItemDrag::Forward(void (Scroller::*handler)(PointerEventData&), PointerEventData& data, const Action<>& callback) const
+void ItemDrag::Forward(
+    void (Scroller::*handler)(PointerEventData&), PointerEventData& data, const Action<>& callback) const
 {
     const Ref<ScrollRect> rect = _rect ? _rect : GetComponent<ScrollRect>();
     if (!rect)

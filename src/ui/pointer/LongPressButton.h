@@ -7,7 +7,9 @@
 namespace Zeph {
 
 /// Runs a callback when it is pressed, and again and again while it is held. Main thread only.
-class LongPressButton final : public Engine::Component, public Engine::IPointerDownHandler, public Engine::IPointerUpHandler {
+class LongPressButton final : public Engine::Component,
+                              public Engine::IPointerDownHandler,
+                              public Engine::IPointerUpHandler {
 public:
     Engine::Ref<LongPressButton> SetCallback(const Action<>& callback);
 

@@ -47,23 +47,34 @@ void RegisterCellViews(Registry& registry)
         .Property("horizontalScrollbar", &CellScrollRect::HorizontalScrollbar, &CellScrollRect::SetHorizontalScrollbar)
         .Saved("m_VerticalScrollbar", &CellScrollRect::VerticalScrollbar, &CellScrollRect::SetVerticalScrollbar)
         .Property("verticalScrollbar", &CellScrollRect::VerticalScrollbar, &CellScrollRect::SetVerticalScrollbar)
-        .Saved("m_HorizontalScrollbarVisibility", &CellScrollRect::HorizontalScrollbarVisibility, &CellScrollRect::SetHorizontalScrollbarVisibility)
-        .Property("horizontalScrollbarVisibility", &CellScrollRect::HorizontalScrollbarVisibility, &CellScrollRect::SetHorizontalScrollbarVisibility)
-        .Saved("m_VerticalScrollbarVisibility", &CellScrollRect::VerticalScrollbarVisibility, &CellScrollRect::SetVerticalScrollbarVisibility)
-        .Property("verticalScrollbarVisibility", &CellScrollRect::VerticalScrollbarVisibility, &CellScrollRect::SetVerticalScrollbarVisibility)
-        .Saved("m_HorizontalScrollbarSpacing", &CellScrollRect::HorizontalScrollbarSpacing, &CellScrollRect::SetHorizontalScrollbarSpacing)
-        .Property("horizontalScrollbarSpacing", &CellScrollRect::HorizontalScrollbarSpacing, &CellScrollRect::SetHorizontalScrollbarSpacing)
-        .Saved("m_VerticalScrollbarSpacing", &CellScrollRect::VerticalScrollbarSpacing, &CellScrollRect::SetVerticalScrollbarSpacing)
-        .Property("verticalScrollbarSpacing", &CellScrollRect::VerticalScrollbarSpacing, &CellScrollRect::SetVerticalScrollbarSpacing)
-        .Saved("m_OnValueChanged", Calls<&CellScrollRect::OnValueChanged>::Get, Calls<&CellScrollRect::OnValueChanged>::Set)
+        .Saved("m_HorizontalScrollbarVisibility", &CellScrollRect::HorizontalScrollbarVisibility,
+            &CellScrollRect::SetHorizontalScrollbarVisibility)
+        .Property("horizontalScrollbarVisibility", &CellScrollRect::HorizontalScrollbarVisibility,
+            &CellScrollRect::SetHorizontalScrollbarVisibility)
+        .Saved("m_VerticalScrollbarVisibility", &CellScrollRect::VerticalScrollbarVisibility,
+            &CellScrollRect::SetVerticalScrollbarVisibility)
+        .Property("verticalScrollbarVisibility", &CellScrollRect::VerticalScrollbarVisibility,
+            &CellScrollRect::SetVerticalScrollbarVisibility)
+        .Saved("m_HorizontalScrollbarSpacing", &CellScrollRect::HorizontalScrollbarSpacing,
+            &CellScrollRect::SetHorizontalScrollbarSpacing)
+        .Property("horizontalScrollbarSpacing", &CellScrollRect::HorizontalScrollbarSpacing,
+            &CellScrollRect::SetHorizontalScrollbarSpacing)
+        .Saved("m_VerticalScrollbarSpacing", &CellScrollRect::VerticalScrollbarSpacing,
+            &CellScrollRect::SetVerticalScrollbarSpacing)
+        .Property("verticalScrollbarSpacing", &CellScrollRect::VerticalScrollbarSpacing,
+            &CellScrollRect::SetVerticalScrollbarSpacing)
+        .Saved("m_OnValueChanged", Calls<&CellScrollRect::OnValueChanged>::Get,
+            Calls<&CellScrollRect::OnValueChanged>::Set)
         .ReadOnlyField("onValueChanged", &CellScrollRect::OnValueChanged)
         .Saved("m_OnCellShowed", Calls<&CellScrollRect::onCellShowed>::Get, Calls<&CellScrollRect::onCellShowed>::Set)
         .ReadOnlyField("onCellShowed", &CellScrollRect::onCellShowed)
         .Saved("m_OnCellHidden", Calls<&CellScrollRect::onCellHidden>::Get, Calls<&CellScrollRect::onCellHidden>::Set)
         .ReadOnlyField("onCellHidden", &CellScrollRect::onCellHidden)
         .Property("normalizedPosition", &CellScrollRect::NormalizedPosition, &CellScrollRect::SetNormalizedPosition)
-        .Property("horizontalNormalizedPosition", &CellScrollRect::HorizontalNormalizedPosition, &CellScrollRect::SetHorizontalNormalizedPosition)
-        .Property("verticalNormalizedPosition", &CellScrollRect::VerticalNormalizedPosition, &CellScrollRect::SetVerticalNormalizedPosition)
+        .Property("horizontalNormalizedPosition", &CellScrollRect::HorizontalNormalizedPosition,
+            &CellScrollRect::SetHorizontalNormalizedPosition)
+        .Property("verticalNormalizedPosition", &CellScrollRect::VerticalNormalizedPosition,
+            &CellScrollRect::SetVerticalNormalizedPosition)
         .Field("velocity", &CellScrollRect::Velocity)
         .Property("hiddenContent", &CellScrollRect::HiddenContent)
         .Property("ViewTotalCount", &CellScrollRect::ViewTotalCount)
@@ -96,7 +107,9 @@ void RegisterScrollingBindings(Registry& registry)
         .Method("SetOnBeginDrag", &PageViewScroll::SetOnBeginDrag, {"onBeginDrag"})
         .Method("SetOnDrag", &PageViewScroll::SetOnDrag, {"onDrag"});
     registry.Component<ScrollPageTool>("ScrollPageTool")
-        .Method("InitTool", &ScrollPageTool::InitTool, {"scroll", "pageCount", "curPage", "pageSize", "cb = null", "dragNum = 3", "isShowAnim = false", "smoothTime = 0.2f"});
+        .Method("InitTool", &ScrollPageTool::InitTool,
+            {"scroll", "pageCount", "curPage", "pageSize", "cb = null", "dragNum = 3", "isShowAnim = false",
+                "smoothTime = 0.2f"});
     registry.Component<ScrollViewLayers>("ScrollViewLayers")
         .SavedAndBound("parentScrollRect", &ScrollViewLayers::parentScrollRect);
     registry.Component<ScrollRectTool, ScrollRect>("ScrollRectTool");

@@ -79,7 +79,10 @@ private:
     /// A cell's extent along the scroll axis, with the spacing.
     float GetSize(const Engine::Ref<Engine::Transform>& cell);
     /// The move of the content that scrolls that far towards the end.
-    Engine::Vector2 GetVector(float size) const { return _axis == 0 ? Engine::Vector2(-size, 0) : Engine::Vector2(0, size); }
+    Engine::Vector2 GetVector(float size) const
+    {
+        return _axis == 0 ? Engine::Vector2(-size, 0) : Engine::Vector2(0, size);
+    }
 
     Engine::Ref<Engine::SceneObject> TemplateCell();
     void CreateCellOnInit();

@@ -5,7 +5,10 @@
 namespace Zeph {
 
 /// Snaps the horizontal scroll view on its object to the nearest page when a drag ends.
-class PageViewScroll final : public Engine::Component, public Engine::IBeginDragHandler, public Engine::IDragHandler, public Engine::IEndDragHandler {
+class PageViewScroll final : public Engine::Component,
+                             public Engine::IBeginDragHandler,
+                             public Engine::IDragHandler,
+                             public Engine::IEndDragHandler {
 public:
     /// Works the pages out from the content, whose n children make n - 1 of them and at least two. Call it before the
     /// first drag. Throws when the content has no child or no horizontal layout group.

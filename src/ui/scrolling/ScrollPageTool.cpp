@@ -46,7 +46,8 @@ void ScrollPageTool::OnEndDrag(PointerEventData&)
     if (!_scroll)
         return;
     const float total = _pageAreaSize * static_cast<float>(_pageCount - 1);
-    const float offset = _scroll->HorizontalNormalizedPosition() * total - _pageAreaSize * static_cast<float>(_curPageIndex);
+    const float offset =
+        _scroll->HorizontalNormalizedPosition() * total - _pageAreaSize * static_cast<float>(_curPageIndex);
     const bool turns = std::abs(offset) >= _pageAreaSize / 10 * static_cast<float>(_dragNum);
     ChangePage(_curPageIndex + (!turns ? 0 : offset >= 0 ? 1 : -1));
 }

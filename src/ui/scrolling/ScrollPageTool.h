@@ -5,7 +5,9 @@
 namespace Zeph {
 
 /// Pages a horizontal scroll view by at most one page a drag. It sits on the object that is dragged.
-class ScrollPageTool final : public Engine::Component, public Engine::IBeginDragHandler, public Engine::IEndDragHandler {
+class ScrollPageTool final : public Engine::Component,
+                             public Engine::IBeginDragHandler,
+                             public Engine::IEndDragHandler {
 public:
     /// `curPage` counts from 1; `cb` is told the page's index, from 0, when a snap that changed the page has ended.
     /// A drag turns the page when it covers `dragNum` tenths of one. The content is the first child's first child.

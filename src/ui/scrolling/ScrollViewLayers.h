@@ -7,7 +7,10 @@ namespace Zeph {
 /// Hands the drags that run across the scroll view on its object to an outer one.
 ///
 /// Each gesture is judged a frame after its first drag event. Until then the last gesture's decision holds.
-class ScrollViewLayers final : public Engine::Component, public Engine::IBeginDragHandler, public Engine::IDragHandler, public Engine::IEndDragHandler {
+class ScrollViewLayers final : public Engine::Component,
+                               public Engine::IBeginDragHandler,
+                               public Engine::IDragHandler,
+                               public Engine::IEndDragHandler {
 public:
     void OnBeginDrag(Engine::PointerEventData& data) override;
     void OnDrag(Engine::PointerEventData& data) override;

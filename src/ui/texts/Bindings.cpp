@@ -19,8 +19,7 @@ void RegisterTextWidgetBindings(Registry& registry)
         .Saved("m_CoordColor", &Text4Coord::CoordColor)
         .Field("_CoordCallback", &Text4Coord::_CoordCallback)
         .Method("GetOutputText", &Text4Coord::GetOutputText, {"text"});
-    registry.Component<TextSpace, MeshEffect>("TextSpace")
-        .SavedAndBound("_textSpacing", &TextSpace::_textSpacing);
+    registry.Component<TextSpace, MeshEffect>("TextSpace").SavedAndBound("_textSpacing", &TextSpace::_textSpacing);
     registry.Component<SubTitle>("SubTitle")
         .Saved("_text", &SubTitle::Label)
         .Saved("_interval", &SubTitle::Interval)

@@ -106,7 +106,8 @@ TEST_F(CellScrollRectTest, AGridWarnsOfABadOffsetAndDropsAShortRowAlone)
     EXPECT_THAT(Events, ElementsAre("-9"));
     List->InitCells(10, 4);
     EXPECT_EQ(List->startCellIndex, 4);
-    EXPECT_THAT(TakeLog(LogType::Warning), ElementsAre("Grid will become strange since we can't fill items in the first line"));
+    EXPECT_THAT(
+        TakeLog(LogType::Warning), ElementsAre("Grid will become strange since we can't fill items in the first line"));
 }
 
 TEST_F(CellScrollRectTest, AFlingCoastsToTheEndAndSettlesThere)

@@ -53,8 +53,14 @@ TEST_F(PointerWidgetTest, AScaleButtonAlwaysFindsItsWayBack)
     const auto button = Add<Image, ScaleButton>(Stage, {0, 0, 50, 50});
     button->Scale = 0.5f;
     button->Material = New<Material>(Material::DefaultUI());
-    const Action<> endings[] = {Release, [] { MoveMouse({90, 90}); }, [&] { button->SetEnabled(false); },
-        [] { Finger(1, TouchPhase::Began, {25, 25}), Release(); }};
+    const Action<> endings[] = {Release,
+        [] {
+            MoveMouse({90, 90});
+        },
+        [&] { button->SetEnabled(false); },
+        [] {
+            Finger(1, TouchPhase::Began, {25, 25}), Release();
+        }};
     for (const Action<>& end : endings) {
         PressAt({25, 25});
         EXPECT_EQ(button->GetTransform()->LocalScale(), Vector3(0.5f));

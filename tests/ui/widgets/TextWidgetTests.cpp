@@ -165,7 +165,8 @@ TEST_F(TextWidgetTest, ACurveKeepsTheEndsAndDropsTheMiddle)
     mesh.SetStream(points);
     curve->ModifyMesh(mesh);
     EXPECT_EQ(curve->curveRadians, 50);
-    EXPECT_EQ(Vector3(mesh.GetVertex(0).Position.y, mesh.GetVertex(1).Position.y, mesh.GetVertex(2).Position.y), Vector3(0, -50, -40));
+    EXPECT_EQ(Vector3(mesh.GetVertex(0).Position.y, mesh.GetVertex(1).Position.y, mesh.GetVertex(2).Position.y),
+        Vector3(0, -50, -40));
 }
 
 TEST_F(TextWidgetTest, SpacesStopBreaking)
