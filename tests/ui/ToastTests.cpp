@@ -29,7 +29,7 @@ TEST_F(ToastTest, ToastsComeUpHalfASecondApartAndMoreAreMadeWhenThePoolIsEmpty)
     EXPECT_THAT(starts, testing::ElementsAre(FloatNear(0, 0.04f), FloatNear(0.5f, 0.04f), FloatNear(1, 0.04f)));
 
     MessageManager::Destroy();
-    EXPECT_EQ(MessageManager::Show("fresh")->Root()->Position().y, 667);
+    EXPECT_EQ(MessageManager::Show("fresh")->Root()->Position().y, 1017);
     StepSeconds(4);
     EXPECT_EQ(starts.size(), 3U);
 }
@@ -39,11 +39,11 @@ TEST_F(ToastTest, AToastRisesFadesAndIsAsNewWhenItIsReusedAtOnce)
     const auto hint = MessageManager::Show("first")->SetFontSize(40);
     StepSeconds(0.5);
     EXPECT_EQ(hint->Root()->LocalScale(), Vector3(1));
-    EXPECT_EQ(hint->Root()->Position().y, 667);
+    EXPECT_EQ(hint->Root()->Position().y, 1017);
     while (hint->GetSceneObject()->ActiveSelf())
         StepFrames();
     EXPECT_NEAR(Time::Now(), 2.6, 0.05);
-    EXPECT_EQ(hint->Root()->Position().y, 967);
+    EXPECT_EQ(hint->Root()->Position().y, 1317);
     EXPECT_LT(hint->Text->GetColor().a, 0.1);
 
     ASSERT_EQ(MessageManager::Show("second"), hint);

@@ -26,15 +26,12 @@ std::span<Vertex> Quads(MeshBuilder& mesh, Run run)
     return mesh.Vertices().subspan(run.Start * CornerCount, (run.End - run.Start) * CornerCount);
 }
 
-float CentreX(std::span<const Vertex> quads)
+/// The middle of the room that some characters of one line take, in pixels. That of their pictures would not do:
+/// mirrored around it, letters that must touch would come apart.
+float CentreX(const TextGenerator& layout, Run run)
 {
-    float left = quads[TopLeft].Position.x;
-    float right = quads[TopRight].Position.x;
-    for (size_t i = 0; i < quads.size(); i += CornerCount) {
-        left = std::min(left, quads[i + TopLeft].Position.x);
-        right = std::max(right, quads[i + TopRight].Position.x);
-    }
-    return (left + right) / 2;
+    const TextGenerator::Character& last = layout.Characters()[run.End - 1];
+    return (layout.Characters()[run.Start].Cursor.x + last.Cursor.x + last.Advance) / 2;
 }
 
 Vector3 Centre(std::span<const Vertex> quad)
@@ -101,18 +98,18 @@ void ZPText::OnPopulateMeshArabic(const String& text, MeshBuilder& toFill)
 
     const int glyphCount = toFill.VertexCount() / CornerCount;
     const std::vector<TextGenerator::Line>& lines = Generator().Lines();
+    const auto centreOf = [&](Run characters) { return CentreX(Generator(), characters) / PixelsPerUnit(); };
     auto run = runs->begin();
     for (size_t i = 0; i < lines.size() && lines[i].StartIndex < glyphCount; ++i) {
         const Run line{lines[i].StartIndex, i + 1 < lines.size() ? lines[i + 1].StartIndex : glyphCount};
-        const float axis = ArabicAlignRight ? GetRect().Center().x : CentreX(Quads(toFill, line));
+        const float axis = ArabicAlignRight ? GetRect().Center().x : centreOf(line);
         // Each piece is one glyph, or as much of a run as lies on this line.
         for (Run piece{line.Start, line.Start}; piece.Start < line.End; piece.Start = piece.End) {
             while (run != runs->end() && run->End <= piece.Start)
                 ++run;
             const bool inRun = run != runs->end() && run->Start <= piece.Start;
             piece.End = inRun ? std::min(run->End, line.End) : piece.Start + 1;
-            const std::span<Vertex> quads = Quads(toFill, piece);
-            Move(quads, {2 * (axis - CentreX(quads)), 0, 0});
+            Move(Quads(toFill, piece), {2 * (axis - centreOf(piece)), 0, 0});
         }
     }
 }
