@@ -28,6 +28,8 @@ Clock::duration FramePeriod()
 
 void RunFrameLoop(Window& window, const Options& options)
 {
+    if (options.FixedStep == 0)
+        Time::FollowWallClock();
     Clock::time_point lastFrame = Clock::now();
     while (!Application::QuitRequested() && (options.Frames == 0 || Time::FrameCount() < options.Frames)) {
         if (options.FixedStep == 0)

@@ -1,7 +1,7 @@
 #include "platform/PlatformTest.h"
-#include "platform/native/JavaClass.h"
 #include "platform/native/Shell.h"
 #include "support/Paths.h"
+#include "ui/fields/TouchKeyboardInputField.h"
 
 #include <jni.h>
 
@@ -38,7 +38,7 @@ TEST_F(AndroidTest, TextsNullsAndExceptionsCross)
     EXPECT_THAT(
         [&] { platform->GetChannel(); }, ThrowsMessage<Error>(HasSubstr("IllegalStateException: SDK 未初始化")));
     EXPECT_THAT([&] { platform->LikeClick(); }, ThrowsMessage<Error>(HasSubstr("NoSuchMethodError")));
-    EXPECT_EQ(AndroidVisibleHeight(), 812);
+    EXPECT_EQ(TouchKeyboardInputField::MeasureVisibleHeight(), 812);
 }
 
 TEST_F(AndroidTest, EachKindOfArgumentArrivesAndSwitchesGuardTheirOperations)

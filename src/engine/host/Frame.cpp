@@ -44,6 +44,8 @@ void Step(double seconds)
     Run(FramePhase::Animation);
     Lifecycle::RunStart();
     Lifecycle::RunLateUpdate();
+    // Or else what was replaced in this frame would be drawn once more, beside its replacement.
+    Object::FinishDestruction();
     Run(FramePhase::Canvas);
     Run(FramePhase::Render);
     RoutineHandle::ResumeDue(true);

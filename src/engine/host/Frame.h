@@ -8,8 +8,8 @@ namespace Zeph::Engine {
 enum class FramePhase { Input, Services, Animation, Canvas, Render };
 
 /// One frame runs, in this order: the clock; Input; Start; Update; Services (web, audio); routines; Animation (tweens);
-/// Start of what has appeared meanwhile; LateUpdate; Canvas; Render; routines that wait for the end of the frame;
-/// destruction. An exception in any handler goes to the log and the frame goes on. Main thread.
+/// Start of what has appeared meanwhile; LateUpdate; destruction; Canvas; Render; routines that wait for the end of the
+/// frame; destruction of what is left. An exception in any handler goes to the log and the frame goes on. Main thread.
 namespace Frame {
 
 /// Runs `work` in that phase of every frame from now on.

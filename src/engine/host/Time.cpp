@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 
 namespace Zeph::Engine::Time {
 namespace {
@@ -17,6 +18,10 @@ std::atomic<float> unscaledDelta = 0;
 std::atomic<int> frameCount = 0;
 std::atomic<float> timeScale = 1;
 std::atomic<float> fixedDelta = 0.02f;
+
+using WallClock = std::chrono::steady_clock;
+std::atomic<bool> followsWallClock = false;
+std::atomic<WallClock::time_point> frameStart;
 
 } // namespace
 
@@ -42,7 +47,14 @@ float UnscaledDeltaTime()
 
 float RealtimeSinceStartup()
 {
-    return static_cast<float>(realtime);
+    const std::chrono::duration<double> inFrame = WallClock::now() - frameStart.load();
+    return static_cast<float>(realtime + (followsWallClock ? inFrame.count() : 0));
+}
+
+void FollowWallClock()
+{
+    frameStart = WallClock::now();
+    followsWallClock = true;
 }
 
 double PreciseNow()
@@ -88,6 +100,8 @@ void Advance(double seconds)
     now = now + step * timeScale;
     unscaledNow = unscaledNow + step;
     realtime = realtime + seconds;
+    if (followsWallClock)
+        frameStart = WallClock::now();
     ++frameCount;
 }
 

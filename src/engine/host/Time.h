@@ -12,6 +12,10 @@ float UnscaledDeltaTime();
 /// Unlike UnscaledNow, it includes all of a frame that was very long, such as one spent in the background.
 float RealtimeSinceStartup();
 
+/// Has RealtimeSinceStartup go on within a frame too, so that it can time a piece of code. For a host whose steps are
+/// the wall clock's.
+void FollowWallClock();
+
 /// Now and RealtimeSinceStartup without the rounding that a float has after hours of play.
 double PreciseNow();
 double PreciseRealtime();

@@ -1,8 +1,14 @@
 #include "platform/native/PlatformAndroid.h"
 
 #include "platform/SDKCallback.h"
+#include "ui/fields/TouchKeyboardInputField.h"
 
 namespace Zeph {
+
+PlatformAndroid::PlatformAndroid()
+{
+    TouchKeyboardInputField::MeasureVisibleHeight = AndroidVisibleHeight;
+}
 
 bool PlatformAndroid::StartGameCenter()
 {

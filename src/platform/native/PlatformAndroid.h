@@ -8,6 +8,9 @@ namespace Zeph {
 /// The platform of Android builds. Its functions are the static methods of the app's class com.zephworks.MyPlatform.
 class PlatformAndroid final : public NativePlatform {
 public:
+    /// Also has input fields measure the keyboard through Java.
+    PlatformAndroid();
+
     int GetOperationSystem() override { return 1; }
     String GetPlatformOSType() override { return "android"; }
     Answer GetTdid() override { return ""; }
