@@ -85,12 +85,20 @@ MonoClass* Domain::InteropClass(const std::string& name) const
 MonoImage* Domain::Load(ByteSpan bytes)
 {
     CheckImageBytes(bytes);
-    MonoObject* array = NewArray(mono_get_byte_class(), bytes.size());
-    std::memcpy(ItemsOf(array), bytes.data(), bytes.size());
-    MonoObject* assembly = CallHelper("LoadAssembly", {array});
-    if (assembly)
-        CheckApiReferences(*this, assembly, ImageOf(assembly));
-    return ImageOf(assembly);
+
+    // Not through Assembly.Load, which in this runtime keeps its copy of the bytes after the domain has gone.
+    MonoImageOpenStatus status = MONO_IMAGE_OK;
+    char* data = const_cast<char*>(AsText(bytes).data());
+    MonoImage* image = mono_image_open_from_data(data, static_cast<uint32_t>(bytes.size()), true, &status);
+    MonoAssembly* assembly = image ? mono_assembly_load_from_full(image, "", &status, false) : nullptr;
+    if (image)
+        mono_image_close(image);
+    if (!assembly)
+        throw InvalidDataError("The bytes are not a valid assembly.");
+
+    image = mono_assembly_get_image(assembly);
+    CheckApiReferences(*this, reinterpret_cast<MonoObject*>(mono_assembly_get_object(_domain, assembly)), image);
+    return image;
 }
 
 MonoImage* Domain::FindAssembly(const String& name)

@@ -40,8 +40,6 @@ namespace Zeph.Interop
 
         // Assemblies and types
 
-        static Assembly LoadAssembly(byte[] bytes) => Assembly.Load(bytes);
-
         static Assembly FindAssembly(string name)
         {
             return Array.Find(AppDomain.CurrentDomain.GetAssemblies(), assembly => assembly.GetName().Name == name);
