@@ -5,6 +5,12 @@
 
 #include <jni.h>
 
+// The Java machine handles faults of its own making, and frees nothing at exit.
+extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier)
+{
+    return "detect_leaks=0:handle_segv=0";
+}
+
 namespace Zeph {
 namespace {
 
