@@ -30,6 +30,20 @@ bool AtGzipMember(const z_stream& stream)
     return AsText({stream.next_in, stream.avail_in}).starts_with("\x1F\x8B");
 }
 
+class Inflater {
+public:
+    Inflater()
+    {
+        if (inflateInit(&Stream) != Z_OK)
+            throw std::bad_alloc();
+    }
+    ~Inflater() { inflateEnd(&Stream); }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+
+    z_stream Stream = {};
+};
+
 } // namespace
 
 Bytes Compress(ByteSpan data, Container container)
@@ -73,6 +87,28 @@ Bytes Decompress(ByteSpan data, Container container, size_t maxSize)
             inflateReset(&stream);
         }
     }
+}
+
+size_t DecompressInto(ByteSpan data, std::span<uint8_t> output)
+{
+    if (output.empty())
+        return 0;
+    thread_local Inflater inflater;
+    z_stream& stream = inflater.Stream;
+    inflateReset(&stream);
+    stream.next_in = data.data();
+    stream.avail_in = StreamOver(data).avail_in;
+    stream.next_out = output.data();
+    stream.avail_out = static_cast<uInt>(std::min<size_t>(output.size(), INT32_MAX));
+    const int result = inflate(&stream, Z_FINISH);
+    if (result != Z_STREAM_END && result != Z_BUF_ERROR)
+        throw InvalidDataError(String("Corrupt compressed data: ") + (stream.msg ? stream.msg : zError(result)));
+    return stream.total_out;
+}
+
+uint32_t Crc32(ByteSpan data)
+{
+    return static_cast<uint32_t>(crc32_z(0, data.data(), data.size()));
 }
 
 } // namespace Zeph::Zlib

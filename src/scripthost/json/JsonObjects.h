@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Any.h"
-#include "scripthost/json/JsonValue.h"
+#include "base/JsonValue.h"
 
 /// Between JSON and the objects of script code, on any thread. An object's state is its public fields and automatic
 /// properties.

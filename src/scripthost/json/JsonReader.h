@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scripthost/json/JsonValue.h"
+#include "base/JsonValue.h"
 
 namespace Zeph {
 

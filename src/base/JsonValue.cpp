@@ -1,4 +1,4 @@
-#include "scripthost/json/JsonValue.h"
+#include "base/JsonValue.h"
 
 #include "base/Error.h"
 #include "base/Format.h"
