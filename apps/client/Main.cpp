@@ -10,6 +10,15 @@
 #include "engine/host/Log.h"
 #include "engine/reflect/Registry.h"
 #include "engine/render/Graphics.h"
+#include "base/Json.h"
+#include "boot/Main.h"
+#include "engine/assets/BuiltInAssets.h"
+#include "engine/assets/SceneAsset.h"
+#include "engine/object/Scene.h"
+#include "engine/reflect/SavedValues.h"
+#include "platform/PlatformSdk.h"
+#include "scripthost/ScriptDomain.h"
+#include "scripthost/loaders/DllLoader.h"
 
 #include <iostream>
 
@@ -25,32 +34,64 @@ void Configure(const Client::Options& options)
     Application::SetWritablePath(options.WritablePath);
     if (const String shipped = Path::Combine(options.ReadOnlyPath, "settings.json"); File::Exists(shipped))
         Settings::Load(shipped);
-    if (!options.SettingsFile.IsEmpty())
-        Settings::Load(options.SettingsFile);
+    for (const std::string& file : options.SettingsFiles)
+        Settings::Load(file);
+    if (!options.ServerUrl.IsEmpty()) {
+        for (const char* server : {"development", "hw", "online", "test"})
+            Settings::Override({{"servers", {{server, options.ServerUrl.TrimEnd('/').ToUtf8()}}}});
+    }
+    PlatformSdk::SetPlatformType(PlatformType::Local);
+    DllLoader::UseFile(options.ScriptsFile);
 }
 
-void StartGame()
+/// The options stand in for the values that an editor would put in the scene.
+void ApplyOptions(const Client::Options& options, Main& entry)
+{
+    Json fields = Json::object();
+    if (!options.EntryClass.IsEmpty()) {
+        fields["_gameEntryClass"] = options.EntryClass.ToUtf8();
+        fields["_gameEntryMethod"] = options.EntryMethod.ToUtf8();
+    }
+    if (!options.AppMode.IsEmpty())
+        fields["_appmode"] = options.AppMode.ToUtf8();
+    ReadSavedFields(entry, fields, nullptr);
+}
+
+Ref<Main> LoadStartScene(const Client::Options& options)
 {
     Registry::Global().Include(RegisterAllBindings);
+    const Ref<SceneAsset> scene = BuiltInAssets::Load<SceneAsset>("Start");
+    if (!scene)
+        throw FileNotFoundError("There is no start scene in \"" + options.ReadOnlyPath + "\".");
+    ApplyOptions(options, *scene->Objects()->GetComponentInChildren<Main>(true));
+    Scene::Load(scene->Objects());
+    // This mode runs an assembly that is part of the app, so the app has to bring it in.
+    if (options.AppMode == "None")
+        ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll());
+    return SceneObject::Find("/Main")->GetComponent<Main>();
 }
 
-void Run(Client::Options options)
+/// False when the game failed to start, which ends in a dialog rather than an exception.
+bool Run(Client::Options options)
 {
     Configure(options);
     options.Window.Title = Settings::Get("gameTitle");
     Window window(options.Window);
     if (!options.Window.Headless)
         AudioDevice::OpenDefault();
+    bool failedToStart = false;
     // Whatever fails, the game is told that it ends while it can still draw.
     Log::Guard([&] {
-        StartGame();
+        const Ref<Main> entry = LoadStartScene(options);
         Client::RunFrameLoop(window, options);
+        failedToStart = entry && entry->HasFailedToStart();
         if (!options.ScreenshotFile.IsEmpty()) {
             Graphics::CaptureScreenshot(options.ScreenshotFile);
             std::cerr << "Saved a screenshot to " << options.ScreenshotFile << '\n';
         }
     });
     Application::Shutdown();
+    return !failedToStart;
 }
 
 } // namespace
@@ -60,6 +101,7 @@ int main(int argc, char** argv)
     const std::variant<Client::Options, int> options = Client::ParseOptions(argc, argv);
     if (const int* status = std::get_if<int>(&options))
         return *status;
-    Log::Guard([&] { Run(std::get<Client::Options>(options)); });
-    return Log::ExceptionCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    bool succeeded = false;
+    Log::Guard([&] { succeeded = Run(std::get<Client::Options>(options)); });
+    return succeeded && Log::ExceptionCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -30,12 +30,44 @@ void ReadSize(const std::string& text, Engine::Window::Options& window)
     window.FitDesktop = false;
 }
 
+void ReadEntry(const String& text, Options& options)
+{
+    const int dot = text.LastIndexOf('.');
+    if (dot < 1 || dot + 1 == text.Length())
+        throw CLI::ValidationError("--entry", "expected CLASS.METHOD");
+    options.EntryClass = text.Substring(0, dot);
+    options.EntryMethod = text.Substring(dot + 1);
+}
+
 CLI::Option* AddText(CLI::App& app, const char* name, String& value, const char* type, const char* help)
 {
     return app
         .add_option_function<std::string>(
             name, [&value](const std::string& text) { value = text; }, help)
         ->type_name(type);
+}
+
+void AddGameOptions(CLI::App& app, Options& options)
+{
+    static const std::map<std::string, String> appModes = {
+        {"interpreted", "InterpretedHotFix"}, {"reflection", "ReflectionHotFix"}, {"none", "None"}};
+
+    AddText(app, "--scripts", options.ScriptsFile, "FILE", "Run this assembly instead of the packed one")
+        ->check(CLI::ExistingFile.description(""));
+    app.add_option_function<std::string>(
+           "--entry", [&](const std::string& text) { ReadEntry(text, options); }, "Where the game starts")
+        ->type_name("CLASS.METHOD");
+    app.add_option_function<std::string>(
+           "--mode", [&](const std::string& name) { options.AppMode = appModes.at(name); }, "The code loader")
+        ->check(CLI::IsMember(appModes));
+    AddText(app, "--server", options.ServerUrl, "URL", "The main server's base URL");
+    AddText(app, "--app", options.ReadOnlyPath, "DIR", "The read-only directory, as zeph-pack wrote it")
+        ->check(CLI::ExistingDirectory.description(""));
+    AddText(app, "--data", options.WritablePath, "DIR", "The writable directory");
+    app.add_option("--settings", options.SettingsFiles, "Values that override settings.json, key by key")
+        ->type_name("FILE")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->allow_extra_args(false);
 }
 
 /// The folder that holds bin/.
@@ -53,8 +85,10 @@ std::variant<Options, int> ParseOptions(int argc, char** argv)
         .WritablePath = Path::Combine(InstallPath(), "data")};
 
     CLI::App app("Runs a Zeph game.");
-    AddText(app, "--data", options.WritablePath, "DIR", "The writable directory");
-    AddText(app, "--settings", options.SettingsFile, "FILE", "Values that override settings.json, key by key");
+    app.footer("./run also takes --hot-update: it keeps the app of the last plain run, and has the dev server offer\n"
+               "the new build as a patch.");
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    AddGameOptions(app, options);
     app.add_flag("--headless", options.Window.Headless, "Draw without a window");
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { ReadSize(text, options.Window); }, "The screen size in pixels")

@@ -11,7 +11,14 @@ struct Options {
     Engine::Window::Options Window;
     String ReadOnlyPath;
     String WritablePath;
-    String SettingsFile;
+    /// A later one overrides an earlier one.
+    std::vector<std::string> SettingsFiles;
+    String ServerUrl;
+    String ScriptsFile;
+    /// These are empty where the start scene's own values hold.
+    String EntryClass;
+    String EntryMethod;
+    String AppMode;
     String ScreenshotFile;
     /// 0 runs until the game quits.
     int Frames = 0;

@@ -8,6 +8,9 @@ namespace Zeph {
 /// before Commit returns, the path holds either its old content or all of the new.
 class AtomicFile {
 public:
+    /// Deletes the temporary files that killed processes left in a directory or below it, as far as it can.
+    static void DeleteLeftovers(const String& directory);
+
     /// The file's directory must exist.
     explicit AtomicFile(String path);
     ~AtomicFile();

@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 
 #include <functional>
+#include <iosfwd>
 #include <memory>
 
 struct zip;
@@ -17,6 +18,7 @@ public:
         String Name;
         int64_t Size = 0;
         int64_t CompressedSize = 0;
+        bool IsSymbolicLink = false;
 
         bool IsDirectory() const { return Name.EndsWith('/'); }
     };
@@ -25,6 +27,11 @@ public:
     static ZipArchive Open(const String& path, int64_t offset = 0);
     /// `name` stands for the archive in errors.
     static ZipArchive FromBytes(Bytes bytes, String name);
+    /// The whole of a seekable stream, which is read as entries are.
+    static ZipArchive FromStream(std::shared_ptr<std::istream> stream, String name);
+
+    /// The archive's own size in bytes.
+    int64_t Length() const { return _length; }
 
     /// In archive order; an entry's position is its index.
     const std::vector<Entry>& Entries() const { return _entries; }
@@ -44,7 +51,9 @@ private:
     void ListEntries();
 
     String _name;
+    int64_t _length = 0;
     Bytes _memory;
+    std::shared_ptr<std::istream> _stream;
     std::unique_ptr<zip, void (*)(zip*)> _archive;
     std::vector<Entry> _entries;
 };

@@ -1,6 +1,5 @@
 #include "engine/host/Window.h"
 
-#include "base/File.h"
 #include "engine/Bindings.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/editing/InputField.h"
@@ -10,10 +9,7 @@
 #include "engine/reflect/Registry.h"
 #include "support/CanvasStage.h"
 #include "support/EngineTest.h"
-
-#include <csignal>
-#include <sys/prctl.h>
-#include <sys/wait.h>
+#include "support/VirtualDisplay.h"
 
 /// SDL connects to the session bus on a desktop, and that library keeps a buffer to the end.
 extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
@@ -25,48 +21,6 @@ namespace Zeph::Engine {
 namespace {
 
 using namespace Testing;
-
-/// An X server of the test's own, which keeps its screen in a file.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-    {
-        int ends[2];
-        if (pipe(ends) != 0 || (_server = fork()) < 0)
-            throw IoError("Xvfb could not be started.");
-        if (_server == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", "800x600x24",
-                "-nolisten", "tcp", "-noreset", "-fbdir", _folder.Path().c_str(), nullptr);
-            _exit(1);
-        }
-        close(ends[1]);
-        std::string name = ":";
-        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';)
-            name += digit;
-        close(ends[0]);
-        setenv("DISPLAY", name.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-    }
-
-    ~VirtualDisplay()
-    {
-        kill(_server, SIGTERM);
-        waitpid(_server, nullptr, 0);
-    }
-
-    /// From the top-left corner. The file ends with the pixels, blue first.
-    Color32 Pixel(int x, int y) const
-    {
-        const Bytes file = File::ReadAllBytes(_folder / "Xvfb_screen0");
-        const uint8_t* pixel = &file.at(file.size() - 4 * (800 * (600 - y) - x));
-        return {pixel[2], pixel[1], pixel[0]};
-    }
-
-private:
-    TempDir _folder;
-    pid_t _server = 0;
-};
 
 using WindowTest = EngineTest;
 

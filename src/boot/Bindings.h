@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Zeph::Engine {
+class Registry;
+}
+
+namespace Zeph {
+
+void RegisterBootBindings(Engine::Registry& registry);
+
+} // namespace Zeph

@@ -1,0 +1,169 @@
+#include "BootTest.h"
+
+#include "base/File.h"
+#include "boot/update/HotUpdateManager.h"
+#include "boot/update/VersionManager.h"
+#include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/graphics/Text.h"
+#include "engine/host/Application.h"
+#include "engine/host/Preferences.h"
+
+namespace Zeph::Testing {
+namespace {
+
+using namespace Engine;
+using namespace testing;
+
+class HotUpdateTest : public BootTest {
+protected:
+    static std::string Apology(const std::string& error)
+    {
+        return "很抱歉，游戏更新失败，请重试或联系客服.\n[" + error + "]";
+    }
+
+    /// Answers badly the first time, and then well.
+    void FailOnce(const std::string& path, const std::string& body)
+    {
+        server.On("/patch/" + path, [body, asked = std::make_shared<std::atomic<int>>()](const HttpRequest&) {
+            return HttpResponse{.Status = ++*asked == 1 ? 503 : 200, .Body = body};
+        });
+    }
+};
+
+TEST(HotfixMetaInfoTest, ReadsLooselyAndWritesExactly)
+{
+    const std::pair<String, String> cases[] = {{"", ""}, {"a|b|12", "a|b|12\n"},
+        {"a b|c|1 2\r\n\td|e|-3\n", "ab|c|12\nd|e|-3\n"}, {"a|b|c|1\n", "a|c|1\n"}, {"a|7\n", "a||7\n"},
+        {"a|b|1\nc|d|2 ", "a|b|1\n"}, {"a|b|", ""}};
+    for (const auto& [text, written] : cases)
+        EXPECT_EQ(HotfixMetaInfo::ToString(HotfixMetaInfo::ToList(text)), written) << text;
+
+    EXPECT_EQ(HotfixMetaInfo::ToList("a|b|1").at(0).ToString(), "path=a, md5==b, size=1");
+    EXPECT_THROW(HotfixMetaInfo::ToList("a|b|1\n\n"), FormatError);
+    EXPECT_THROW(HotfixMetaInfo::ToList("a|b|2147483648"), OverflowError);
+    EXPECT_THROW(HotfixMetaInfo::ToDictionary("a|b|1\na|c|2"), ArgumentError);
+    EXPECT_THROW(HotfixMetaInfo::ToDictionary("1"), ArgumentNullError);
+}
+
+TEST_F(HotUpdateTest, DownloadsOnlyWhatDiffersInThisLanguageAndRetriesOnce)
+{
+    server.Offer({{"same", "1"}, {"changed", "new"}, {"AssetBundle/lang/en.x", "2"}, {"AssetBundle/lang/zh_hant.x", "3"},
+        {"deep/down/flaky", "4"}});
+    FailOnce("deep/down/flaky", "4");
+    Launch();
+    WriteData("_files.txt", PatchServer::ListOf({{"changed", "much longer"}, {"dropped", "5"}, {"same", "1"}}));
+    WriteData("changed", "much longer");
+
+    EXPECT_THAT(AwaitDialog(), StartsWith("更新成功 ["));
+    EXPECT_THAT(server.Downloads(),
+        ElementsAre("changed", "AssetBundle/lang/zh_hant.x", "deep/down/flaky", "deep/down/flaky"));
+    EXPECT_EQ(ReadData("changed"), "new");
+    EXPECT_EQ(ReadData("_files.txt"),
+        PatchServer::ListOf({{"changed", "new"}, {"dropped", "5"}, {"same", "1"}, {"AssetBundle/lang/zh_hant.x", "3"},
+            {"deep/down/flaky", "4"}}));
+    EXPECT_EQ(VersionManager::GetVersion(), "0.0.1");
+
+    Press("Ok");
+    EXPECT_EQ(AwaitGame().at(0), "shipped started");
+    EXPECT_THAT(ReadData("preferences.json"), HasSubstr("0.0.2"));
+}
+
+TEST_F(HotUpdateTest, AFileThatKeepsFailingEndsInBothDialogsAndLeavesTheOldOne)
+{
+    const std::pair<HttpResponse, std::string> cases[] = {{{.Body = "forged"}, "incomplete "}, {{.Status = 404}, " ["},
+        {{.Body = "the new file", .BreakOff = true}, "transfer closed"}};
+    for (const auto& [response, reason] : cases) {
+        server.Offer({{"bad", "the new file"}, {"good", reason}});
+        server.On("/patch/bad", [answer = response](const HttpRequest&) { return answer; });
+        Launch();
+        WriteData("bad", "old");
+
+        const std::string error = "hot patch downloadAndDecompress failed: download patch[0] fail\n url = " +
+            server.Url("/patch/bad") + "\n http error = ";
+        EXPECT_THAT(AwaitDialog(), StartsWith("更新失败: " + error + reason));
+        Press("Ok");
+        EXPECT_THAT(AwaitDialog(), AllOf(HasSubstr("[" + error), EndsWith("[退出游戏] [暂不更新]")));
+        Press("Yes");
+        EXPECT_THAT(AwaitGame(), Contains("shipped started"));
+
+        EXPECT_EQ(ReadData("bad"), "old");
+        EXPECT_THAT(ReadData("_files.txt"), EndsWith(PatchServer::ListOf({{"good", reason}})));
+        EXPECT_EQ(VersionManager::GetVersion(), "0.0.1");
+        EXPECT_EQ(Preferences::GetString("PreLangCode"), "zh");
+    }
+}
+
+TEST_F(HotUpdateTest, AForcedUpdateWhoseListIsOfNoUseCanOnlyQuit)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"a|b|1\n", "forged|b|1\n"}, {"a|b|many\n", "a|b|many\n"}, {"1\n", "1\n"}};
+    for (const auto& [announced, served] : cases) {
+        server.OfferList(announced, true);
+        server.Serve("/patch/_files.txt", served);
+        Launch();
+        EXPECT_EQ(AwaitDialog(), Apology("download error") + " [退出游戏]");
+        Press("Ok");
+    }
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_THAT(TakeGameLog(), IsEmpty());
+}
+
+TEST_F(HotUpdateTest, OnMobileDataItAsksFirstAndHugeTotalsStayPositive)
+{
+    Application::SetInternetReachability(NetworkReachability::CarrierDataNetwork);
+    const std::string digest = PatchServer::ListOf({{"", std::string(30000, 'x')}}).substr(1, 32);
+    server.OfferList("a|" + digest + "|2000000000\nb|" + digest + "|2000000000\n");
+    server.Serve("/patch/a", std::string(30000, 'x'));
+    server.Stall("/patch/b");
+
+    Launch();
+    EXPECT_THAT(AwaitDialog(), MatchesRegex("发现新版本: 0.0.2\n更新包数量: 2\n更新包大小: 4.00.B .退出. .更新."));
+    Press("No");
+    EXPECT_THAT(AwaitDialog(), StartsWith(Apology("user cancel")));
+    Press("No");
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_THAT(server.Downloads(), IsEmpty());
+
+    VersionManager::CheckUpdate();
+    AwaitDialog();
+    Press("Yes");
+    ASSERT_TRUE(StepUntil([&] { return server.Downloads().size() == 2; }));
+    const auto downloader = HotUpdateManager::Instance().GetDownloader()->GetComponent<Downloader>();
+    EXPECT_EQ(downloader->Text->GetText(), "30KB/4000MB");
+    EXPECT_FLOAT_EQ(downloader->Slider->NormalizedValue(), 30000 / 4e9f);
+}
+
+TEST_F(HotUpdateTest, NoPathLeavesTheWritableDirectory)
+{
+    const std::string outside = content.Folder() / "outside";
+    const std::string paths[] = {"../outside", "a/../../outside", "..\\outside", outside, std::string("a\0b", 3)};
+    for (const std::string& path : paths) {
+        server.Offer({{path, "x"}});
+        for (const char* shortened : {"/outside", "/patch/a"})
+            server.Serve(shortened, "x");
+        Launch();
+        EXPECT_THAT(AwaitDialog(), HasSubstr("leaves the writable directory")) << path;
+        Press("Ok");
+        Press("No");
+    }
+    EXPECT_FALSE(File::Exists(outside));
+    EXPECT_EQ(ReadData("_files.txt"), "(none)");
+}
+
+TEST_F(HotUpdateTest, AnUnreadableInstalledListCountsAsEmptyAndAnUnwritableOneFailsTheFile)
+{
+    server.Offer({{"a", "1"}});
+    Launch();
+    const std::string list = WriteData("_files.txt", PatchServer::ListOf({{"a", "1"}}) + "\n");
+    EXPECT_THAT(AwaitDialog(), StartsWith("更新成功"));
+    EXPECT_EQ(ReadData("_files.txt"), PatchServer::ListOf({{"a", "1"}}));
+    Press("Ok");
+
+    File::Delete(list);
+    WriteData("_files.txt/inside", "");
+    VersionManager::CheckUpdate();
+    EXPECT_THAT(AwaitDialog(), AllOf(StartsWith("更新失败: "), HasSubstr("_files.txt")));
+}
+
+} // namespace
+} // namespace Zeph::Testing

@@ -1,0 +1,152 @@
+#include "BootTest.h"
+
+#include "base/Directory.h"
+#include "base/File.h"
+#include "boot/LangIniter.h"
+#include "boot/LoadingProfiler.h"
+#include "boot/SimulateSwitchToBackground.h"
+#include "boot/update/VersionManager.h"
+#include "engine/canvas/graphics/Text.h"
+#include "engine/host/Application.h"
+#include "engine/host/Preferences.h"
+#include "i18n/Lang.h"
+#include "i18n/LangSave.h"
+#include "i18n/views/ImageI18N.h"
+#include "support/AllocationCounter.h"
+
+namespace Zeph::Testing {
+namespace {
+
+using namespace Engine;
+using namespace I18n;
+using namespace testing;
+
+using MainTest = BootTest;
+
+TEST_F(MainTest, StartsTheGameAndForwardsFramesAndNotifications)
+{
+    Launch();
+    std::vector<String> log = AwaitGame();
+    StepFrames(3);
+    for (const String& line : TakeGameLog())
+        log.push_back(line);
+    EXPECT_THAT(log, ElementsAre("shipped started", "update", "late update"));
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+
+    const AllocationCounter allocations;
+    StepFrames(10);
+    EXPECT_EQ(allocations.Count(), 0u);
+
+    const auto simulator = SceneObject::Create()->AddComponent<SimulateSwitchToBackground>();
+    simulator->SendEnterBackgroundMessage();
+    simulator->SendEnterFoegroundMessage();
+    Application::Shutdown();
+    EXPECT_THAT(
+        TakeGameLog(), ElementsAre("pause True", "focus False", "focus True", "pause False", "quit", "destroy"));
+}
+
+TEST_F(MainTest, AGameThatCannotStartShowsTheAnswerAndLogsTheCause)
+{
+    Launch({{"_gameEntryClass", "Incomplete"}});
+    EXPECT_THAT(AwaitDialog(), StartsWith(R"(版本更新失败： {"type": 0})"));
+    EXPECT_TRUE(TakeLog(LogType::Error).at(0).Contains("Can't find method: Incomplete.LateUpdate"));
+    EXPECT_THAT(TakeGameLog(), IsEmpty());
+}
+
+TEST_F(MainTest, LaterChecksNeverStartASecondGame)
+{
+    Launch();
+    AwaitGame();
+    StepFrames(3);
+    TakeGameLog();
+
+    VersionManager::CheckUpdate();
+    ASSERT_TRUE(StepUntil([] { return !SceneObject::Find("AlertRoot")->GetTransform()->ChildCount(); }));
+    server.OfferList("");
+    server.Serve("/patch/_files.txt", "", 404);
+    VersionManager::CheckUpdate();
+    AwaitDialog();
+    Press("Yes");
+
+    server.Offer({});
+    VersionManager::CheckUpdate();
+    EXPECT_EQ(AwaitDialog(), "游戏更新成功，请退出后重新进入游戏 [退出游戏]");
+    Press("Ok");
+    EXPECT_TRUE(Application::QuitRequested());
+    Application::Shutdown();
+    EXPECT_THAT(TakeGameLog(), IsEmpty());
+}
+
+TEST_F(MainTest, ANewAppDiscardsTheOldPatchesUntilThatHasWorkedOnce)
+{
+    Launch({{"AppVersion", "1.0.0"}});
+    VersionManager::SetVersion("1.0.7");
+    const std::vector<std::string> patches = {
+        "cfg", "_files.txt", "map", "resloadmanifest.asset", "AssetBundle/lang/a", "bifile/b"};
+    for (const std::string& name : patches)
+        WriteData(name, "old");
+    WriteData("save", "kept");
+
+    Launch({{"AppVersion", "1.0.0"}});
+    EXPECT_EQ(VersionManager::GetVersion(), "1.0.7");
+    for (const std::string& name : patches)
+        EXPECT_EQ(ReadData(name), "old") << name;
+
+    // A directory in place of a file stops the clean-up part of the way.
+    const std::string obstacle = content.WritableDir() + "/map";
+    File::Delete(obstacle);
+    WriteData("map/inside", "");
+    Launch({{"AppVersion", "1.1.0"}});
+    EXPECT_THAT(TakeLog(LogType::Exception), SizeIs(1));
+    EXPECT_EQ(ReadData("bifile/b"), "old");
+
+    Directory::Delete(obstacle);
+    WriteData("map", "old");
+    Launch({{"AppVersion", "1.1.0"}});
+    for (const std::string& name : patches)
+        EXPECT_EQ(ReadData(name), "(none)") << name;
+    EXPECT_EQ(ReadData("save"), "kept");
+    EXPECT_EQ(VersionManager::GetVersion(), "1.1.0");
+    EXPECT_EQ(VersionManager::GetOriginVersion(), "1.1.0");
+}
+
+TEST_F(MainTest, ScriptsCheckTheVersionAndReportLoadingTimes)
+{
+    Launch({{"_gameEntryMethod", "Recheck"}, {"AppVersion", "1.2.3"}});
+    const auto profiler = SceneObject::CreateRect()->AddComponent<LoadingProfiler>();
+    profiler->TimeLogin = profiler->GetSceneObject()->AddComponent<Text>();
+
+    EXPECT_EQ(AwaitGame().at(0), "1002003 of 1.2.3 at " + server.Url("/q27main/ovx/a.php"));
+    EXPECT_EQ(profiler->TimeLogin->GetText(), "LoginTime: 250ms");
+    EXPECT_TRUE(StepUntil([&] { return Value(TakeGameLog(), Contains("no error False NONE")); }));
+    EXPECT_THAT(server.Requests().back().Target, HasSubstr("platform=hot_update&"));
+
+    DestroyImmediate(profiler->GetSceneObject());
+    EXPECT_NO_THROW(LoadingProfiler::SetTimeLogin(1));
+}
+
+TEST_F(MainTest, TheLanguageIsSettledAndItsSourceFallsBack)
+{
+    for (const std::string code : {"pt", "en"}) {
+        const Json source = {{"_keys", {"好"}}, {"_values", {"good in " + code}}};
+        content.Add("Lang/" + code + "_pfb/LangSource.prefab", Json{{"components", {{"LangSource", source}}}}.dump());
+    }
+    LangSave::SetSavedLangCode("en_US");
+    Launch();
+    EXPECT_EQ(LangSave::SavedLangCode(), "zh_cn");
+    EXPECT_EQ(Lang::CurrentLangCode(), "zh");
+
+    const std::tuple<String, String, String> cases[] = {
+        {"pt_br", "pt", "good in pt"}, {"xx_yy", "en", "good in en"}, {"zh_sg", "zh", "好"}};
+    for (const auto& [saved, code, text] : cases) {
+        LangSave::SetSavedLangCode(saved);
+        Lang::Reload();
+        LangIniter::Init();
+        EXPECT_EQ(Lang::CurrentLangCode(), code);
+        EXPECT_EQ(ImageI18N::TargetLangCode, code);
+        EXPECT_EQ(Lang::Get("好"), text);
+    }
+}
+
+} // namespace
+} // namespace Zeph::Testing

@@ -1,0 +1,142 @@
+#include "base/Directory.h"
+#include "base/File.h"
+#include "base/Format.h"
+#include "boot/update/HotfixMetaInfo.h"
+#include "core/helpers/Util.h"
+#include "support/TestContent.h"
+#include "support/VirtualDisplay.h"
+#include "support/boot/PatchServer.h"
+#include "support/boot/Process.h"
+
+#include <gmock/gmock.h>
+#include <random>
+#include <thread>
+
+namespace Zeph::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+class EndToEndTest : public Test {
+protected:
+    EndToEndTest()
+    {
+        SetGame("Shipped", "Old");
+        content.PackWithProjectContent();
+    }
+
+    void SetGame(const std::string& edition, const std::string& cardPart) const
+    {
+        content.Add("__Scripts.dll", std::string(AsText(File::ReadAllBytes(GameAssembly(edition)))));
+        content.Add("Card.prefab", R"({"children": [{"name": ")" + cardPart + R"("}]})");
+    }
+
+    Process Launch(const std::string& url, std::vector<std::string> options) const
+    {
+        options.insert(options.begin(),
+            {"--app", content.ReadOnlyDir(), "--data", content.WritableDir(), "--server", url, "--size", "150x267",
+                "--fixed-step", "0.3"});
+        return {"zeph-client", options};
+    }
+
+    TestContent content;
+    PatchServer server;
+};
+
+TEST_F(EndToEndTest, APatchRunsInTheLaunchThatFetchedItAndInTheNext)
+{
+    const std::string patch = content.Folder() / "patch";
+    SetGame("Patched", "New");
+    content.PackInto(patch, "'" + SourceDir() + "/content'");
+    Process devServer("zeph-devserver",
+        {"--port", "0", "--game-port", "0", "--settings", patch + "/settings.json", "--patch", patch});
+    ASSERT_TRUE(devServer.WaitForOutput("\n"));
+    const String output = devServer.Output();
+    const std::string url = output.Substring(output.IndexOf("http")).Split('\n').front().ToUtf8();
+
+    const VirtualDisplay display;
+    Process first = Launch(url, {"--entry", "SampleGame.Report"});
+    // The only thing to click is the button of the dialog that reports the update, somewhere below the middle.
+    for (int attempt = 0; attempt < 400 && !first.WaitForOutput("game: ", 100ms) && !first.HasEnded(); ++attempt) {
+        const String click = Format("xdotool mousemove 400 {0} click 1", 305 + attempt % 8 * 6);
+        ASSERT_EQ(std::system(click.ToUtf8().c_str()), 0);
+    }
+    ASSERT_THAT(first.Output(), ContainsRegex("game: patched 1\\.[0-9.]+ with New"));
+    EXPECT_EQ(first.Wait(), 0);
+
+    // Whatever it tried to download now would fail.
+    Directory::Delete(patch + "/AssetBundle");
+    Process second = Launch(url, {"--entry", "SampleGame.Report", "--headless"});
+    ASSERT_TRUE(second.WaitForOutput("game: quit")) << second.Output();
+    EXPECT_THAT(second.Output(), ContainsRegex("game: patched 1\\.[0-9.]+ with New"));
+}
+
+TEST_F(EndToEndTest, RunsAnAssemblyOfOnesOwnInEveryMode)
+{
+    for (const char* mode : {"interpreted", "reflection", "none"}) {
+        Process client = Launch(server.Url(),
+            {"--headless", "--scripts", GameAssembly("Patched"), "--entry", "SampleGame.Report", "--mode", mode});
+        ASSERT_TRUE(client.WaitForOutput("game: patched 0.0.1 with Old")) << client.Output();
+        EXPECT_EQ(client.Wait(), 0) << client.Output();
+    }
+    Process client = Launch(server.Url(), {"--headless", "--entry", "No.Such.Start", "--frames", "1000"});
+    EXPECT_EQ(client.Wait(), 1);
+    EXPECT_THAT(client.Output(), HasSubstr("Can't find the type: No.Such"));
+}
+
+TEST_F(EndToEndTest, AnUpdateSurvivesBeingKilledAgainAndAgain)
+{
+    constexpr size_t FileCount = 200;
+    const auto edition = [](char filler) {
+        PatchServer::Files files;
+        for (size_t i = 0; i < FileCount; ++i)
+            files.emplace_back("bifile/" + std::to_string(i), std::string(20000 + i * 100 + filler, filler));
+        return files;
+    };
+    const PatchServer::Files before = edition('a');
+    const PatchServer::Files after = edition('b');
+    const auto read = [&](const String& name) { return File::ReadAllText(content.WritableDir() + "/" + name); };
+
+    ASSERT_TRUE(Launch(server.Url(), {"--headless"}).WaitForOutput("game: "));
+    for (const auto& [path, text] : before)
+        content.Folder().Write("data/" + path, text);
+    content.Folder().Write("data/_files.txt", PatchServer::ListOf(before));
+    server.Offer(after);
+
+    std::mt19937 random(std::random_device{}());
+    const auto isComplete = [&] {
+        const String list = read("_files.txt");
+        return std::all_of(
+            after.begin(), after.end(), [&](const auto& file) { return list.Contains(PatchServer::ListOf({file})); });
+    };
+    int kills = 0;
+    for (; !isComplete(); ++kills) {
+        ASSERT_LT(kills, 200);
+        const size_t target = server.Downloads().size() + 1 + random() % 20;
+        Process client = Launch(server.Url(), {"--headless"});
+        const auto deadline = std::chrono::steady_clock::now() + 1min;
+        while (server.Downloads().size() < target && !isComplete()) {
+            ASSERT_TRUE(!client.HasEnded() && std::chrono::steady_clock::now() < deadline) << client.Output();
+            std::this_thread::sleep_for(1ms);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 10000));
+        client.Kill();
+
+        for (size_t i = 0; i < FileCount; ++i) {
+            const String text = read(before[i].first);
+            ASSERT_TRUE(text == before[i].second || text == after[i].second) << before[i].first;
+        }
+        const std::vector<HotfixMetaInfo> list = HotfixMetaInfo::ToList(read("_files.txt"));
+        ASSERT_GE(list.size(), FileCount - 1);
+        for (const HotfixMetaInfo& entry : list)
+            ASSERT_EQ(Util::EncryptWithMD5(read(*entry.Path())), entry.Md5()) << *entry.Path();
+    }
+    EXPECT_GE(kills, 5);
+    EXPECT_LE(server.Downloads().size(), FileCount + kills) << "a kill costs at most the file in flight";
+    EXPECT_THAT(Directory::GetFiles(content.WritableDir() + "/bifile"), SizeIs(FileCount));
+    EXPECT_TRUE(Launch(server.Url(), {"--headless"}).WaitForOutput("game: shipped started"));
+}
+
+} // namespace
+} // namespace Zeph::Testing

@@ -1,0 +1,57 @@
+using Zeph.Engine;
+
+/// A game that says in the log what happens to it. It has the name that the start scene asks for.
+public class SampleGame
+{
+#if Patched
+    const string Edition = "patched";
+#else
+    const string Edition = "shipped";
+#endif
+
+    bool _hasUpdated, _hasLateUpdated;
+
+    static void Say(string text) => Log.Info("game: " + text);
+
+    public void Start() => Say(Edition + " started");
+
+    public void Report()
+    {
+        Transform card = ZPResources.LoadInstance("Card").Transform;
+        Say($"{Edition} {VersionManager.GetVersion()} with {card.GetChild(0).Name}");
+        Application.Quit();
+    }
+
+    public void Recheck()
+    {
+        Say($"{VersionManager.GetVersionNum()} of {VersionManager.GetOriginVersion()} at {UrlConfig.CreateFullUrl("a.php")}");
+        LoadingProfiler.SetTimeLogin(0.25f);
+        VersionManager.TestHotUpdate = true;
+        VersionManager.Check((error, forced, type) => Say($"{error ?? "no error"} {forced} {type}"));
+    }
+
+    public void Update()
+    {
+        if (!_hasUpdated)
+            Say("update");
+        _hasUpdated = true;
+    }
+
+    public void LateUpdate()
+    {
+        if (_hasUpdated && !_hasLateUpdated)
+            Say("late update");
+        _hasLateUpdated = _hasUpdated;
+    }
+
+    public void OnApplicationFocus(bool hasFocus) => Say("focus " + hasFocus);
+    public void OnApplicationPause(bool isPaused) => Say("pause " + isPaused);
+    public void OnApplicationQuit() => Say("quit");
+    public void OnDestroy() => Say("destroy");
+}
+
+public class Incomplete
+{
+    public void Start() => Log.Info("game: incomplete started");
+    public void Update() {}
+}
