@@ -58,8 +58,7 @@ zip_int64_t ServeStream(void* state, void* data, zip_uint64_t length, zip_source
     case ZIP_SOURCE_READ:
         return stream.read(static_cast<char*>(data), static_cast<std::streamsize>(length)).bad() ? -1 : stream.gcount();
     case ZIP_SOURCE_SEEK: {
-        const int64_t offset =
-            zip_source_seek_compute_offset(stream.tellg(), LengthOf(stream), data, length, nullptr);
+        const int64_t offset = zip_source_seek_compute_offset(stream.tellg(), LengthOf(stream), data, length, nullptr);
         return offset >= 0 && stream.seekg(offset) ? 0 : -1;
     }
     case ZIP_SOURCE_TELL:
@@ -141,7 +140,8 @@ void ZipArchive::ListEntries()
             ThrowUnreadable(_name, zip_strerror(_archive.get()));
         if (status.size > INT64_MAX || status.comp_size > UINT32_MAX)
             ThrowUnreadable(_name, "An entry is too large");
-        _entries.push_back({status.name, static_cast<int64_t>(status.size), static_cast<int64_t>(status.comp_size), IsSymbolicLink(_archive.get(), i)});
+        _entries.push_back({status.name, static_cast<int64_t>(status.size), static_cast<int64_t>(status.comp_size),
+            IsSymbolicLink(_archive.get(), i)});
     }
 }
 

@@ -47,16 +47,16 @@ TEST(HotfixMetaInfoTest, ReadsLooselyAndWritesExactly)
 
 TEST_F(HotUpdateTest, DownloadsOnlyWhatDiffersInThisLanguageAndRetriesOnce)
 {
-    server.Offer({{"same", "1"}, {"changed", "new"}, {"AssetBundle/lang/en.x", "2"}, {"AssetBundle/lang/zh_hant.x", "3"},
-        {"deep/down/flaky", "4"}});
+    server.Offer({{"same", "1"}, {"changed", "new"}, {"AssetBundle/lang/en.x", "2"},
+        {"AssetBundle/lang/zh_hant.x", "3"}, {"deep/down/flaky", "4"}});
     FailOnce("deep/down/flaky", "4");
     Launch();
     WriteData("_files.txt", PatchServer::ListOf({{"changed", "much longer"}, {"dropped", "5"}, {"same", "1"}}));
     WriteData("changed", "much longer");
 
     EXPECT_THAT(AwaitDialog(), StartsWith("更新成功 ["));
-    EXPECT_THAT(server.Downloads(),
-        ElementsAre("changed", "AssetBundle/lang/zh_hant.x", "deep/down/flaky", "deep/down/flaky"));
+    EXPECT_THAT(
+        server.Downloads(), ElementsAre("changed", "AssetBundle/lang/zh_hant.x", "deep/down/flaky", "deep/down/flaky"));
     EXPECT_EQ(ReadData("changed"), "new");
     EXPECT_EQ(ReadData("_files.txt"),
         PatchServer::ListOf({{"changed", "new"}, {"dropped", "5"}, {"same", "1"}, {"AssetBundle/lang/zh_hant.x", "3"},
@@ -70,7 +70,7 @@ TEST_F(HotUpdateTest, DownloadsOnlyWhatDiffersInThisLanguageAndRetriesOnce)
 
 TEST_F(HotUpdateTest, AFileThatKeepsFailingEndsInBothDialogsAndLeavesTheOldOne)
 {
-    const std::pair<HttpResponse, std::string> cases[] = {{{.Body = "forged"}, "incomplete "}, {{.Status = 404}, " ["},
+    const std::pair<HttpResponse, std::string> cases[] = {{{.Body = "forged"}, "incomplete "}, {{.Status = 404}, "  ["},
         {{.Body = "the new file", .BreakOff = true}, "transfer closed"}};
     for (const auto& [response, reason] : cases) {
         server.Offer({{"bad", "the new file"}, {"good", reason}});
@@ -78,8 +78,9 @@ TEST_F(HotUpdateTest, AFileThatKeepsFailingEndsInBothDialogsAndLeavesTheOldOne)
         Launch();
         WriteData("bad", "old");
 
-        const std::string error = "hot patch downloadAndDecompress failed: download patch[0] fail\n url = " +
-            server.Url("/patch/bad") + "\n http error = ";
+        const std::string error =
+            "hot patch downloadAndDecompress failed: download patch[0] fail\n url = " + server.Url("/patch/bad") +
+            "\n http error = ";
         EXPECT_THAT(AwaitDialog(), StartsWith("更新失败: " + error + reason));
         Press("Ok");
         EXPECT_THAT(AwaitDialog(), AllOf(HasSubstr("[" + error), EndsWith("[退出游戏] [暂不更新]")));

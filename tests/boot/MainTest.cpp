@@ -128,7 +128,7 @@ TEST_F(MainTest, ScriptsCheckTheVersionAndReportLoadingTimes)
 TEST_F(MainTest, TheLanguageIsSettledAndItsSourceFallsBack)
 {
     for (const std::string code : {"pt", "en"}) {
-        const Json source = {{"_keys", {"好"}}, {"_values", {"good in " + code}}};
+        const Json source = {{"_langCode", code}, {"_keys", {"好"}}, {"_values", {"good in " + code}}};
         content.Add("Lang/" + code + "_pfb/LangSource.prefab", Json{{"components", {{"LangSource", source}}}}.dump());
     }
     LangSave::SetSavedLangCode("en_US");

@@ -62,7 +62,8 @@ double Process::PeakMebibytes() const
 {
     std::ifstream status("/proc/" + std::to_string(_id) + "/status");
     std::string word;
-    while (status >> word && word != "VmHWM:") {}
+    while (status >> word && word != "VmHWM:") {
+    }
     double kibibytes = 0;
     status >> kibibytes;
     return kibibytes / 1024;
