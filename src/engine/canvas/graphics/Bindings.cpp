@@ -12,6 +12,22 @@ namespace Zeph::Engine {
 
 void RegisterGraphicClasses(Registry& registry)
 {
+    registry.Struct<Vertex>("Zeph.Engine.Vertex")
+        .Field("Position", &Vertex::Position)
+        .Field("Color", &Vertex::Color)
+        .Field("Uv0", &Vertex::Uv0)
+        .Field("Uv1", &Vertex::Uv1)
+        .Field("Uv2", &Vertex::Uv2)
+        .Field("Uv3", &Vertex::Uv3);
+    registry.Class<MeshBuilder>("Zeph.Engine.MeshBuilder")
+        .Constructor<>()
+        .Property("VertexCount", &MeshBuilder::VertexCount)
+        .Method("Clear", &MeshBuilder::Clear)
+        .Method("GetVertex", [](const MeshBuilder& self, int index) { return self.GetVertex(index); }, {"index"})
+        .Method("SetVertex", &MeshBuilder::SetVertex, {"index", "vertex"})
+        .Method("AddVertex", Overload<const Vertex&>(&MeshBuilder::AddVertex), {"vertex"})
+        .Method("AddTriangle", &MeshBuilder::AddTriangle, {"first", "second", "third"});
+
     registry.Component<Graphic, UIBehaviour>("Zeph.Engine.Graphic")
         .SavedAndBound("Color", &Graphic::GetColor, &Graphic::SetColor)
         .Saved("Material", &Graphic::OwnMaterial, &Graphic::SetMaterial)

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Zeph::Engine {
+class Registry;
+}
+
+namespace Zeph {
+
+void RegisterRichTextBindings(Engine::Registry& registry);
+
+} // namespace Zeph

@@ -1,0 +1,161 @@
+#include "richtext/hypertext/HyperTextParser.h"
+
+#include "base/Format.h"
+#include "i18n/emoji/Emoji.h"
+
+namespace Zeph {
+
+using Engine::Color;
+using Grammar = ItemScanner::Grammar;
+
+namespace {
+
+/// No line may break at a space, and no text can then hold a quad tag with attributes.
+String ParseLineBreak(const String& text)
+{
+    return text.Replace(' ', u'\u00A0');
+}
+
+/// The markup builders write a span between braces, which are not meant to be seen.
+String WithoutSpanBraces(String text)
+{
+    const StringView view = text;
+    String result;
+    size_t copied = 0;
+    for (auto span = FindSpan(view, 0); span; span = FindSpan(view, span->End)) {
+        if (!view.substr(0, span->Start).ends_with(u'{') || !view.substr(span->End).starts_with(u'}'))
+            continue;
+        result += view.substr(copied, span->Start - 1 - copied);
+        result += view.substr(span->Start, span->End - span->Start);
+        copied = span->End + 1;
+    }
+    if (copied == 0)
+        return text;
+    return result + view.substr(copied);
+}
+
+/// A stretch of characters, as the vertices of both ways to count them.
+UnderlineInfo Stretch(int start, int end, int reallyStart, int reallyEnd, Color color)
+{
+    return {.startIndex = 4 * start,
+        .endIndex = 4 * end - 1,
+        .reallyStartIndex = 4 * reallyStart,
+        .reallyEndIndex = 4 * reallyEnd - 1,
+        .color = color};
+}
+
+const SpriteInfo* SpriteOf(const MatchResult& item, const HyperTextParser::Settings& settings)
+{
+    const EmojiTable* table = settings.EmojiData;
+    return table && item.type == MatchType::Emoji ? table->DealWithUnicode(item.title) : nullptr;
+}
+
+} // namespace
+
+void HyperTextParser::ParseText(const String& mText, const Settings& settings)
+{
+    ResetField();
+    String text = WithoutSpanBraces(ParseLineBreak(mText));
+    if (settings.HasEmoji)
+        text = I18n::Emoji::Replace(text);
+    AppendItems(text, Grammar::Nested, settings);
+    FindUnderlinedSpans(settings.Color);
+}
+
+void HyperTextParser::ResetField()
+{
+    OutputText.Clear();
+    Emojis.clear();
+    Hrefs.clear();
+    UnderlinedSpans.clear();
+    _drawn = {};
+    _textureCount = _customCount = 0;
+}
+
+void HyperTextParser::AppendItems(StringView text, Grammar grammar, const Settings& settings)
+{
+    const bool isInLink = grammar == Grammar::Flat;
+    size_t copied = 0;
+    ItemScanner scanner(text, grammar);
+    while (const std::optional<ItemMatch> match = scanner.Next()) {
+        MatchResult item = MatchResult::Parse(*match, settings.FontSize);
+        const SpriteInfo* sprite = SpriteOf(item, settings);
+        if (!sprite && (isInLink || item.type == MatchType::Emoji || item.type == MatchType::None))
+            continue;
+        if (isInLink)
+            item.url = {};
+        OutputText += text.substr(copied, match->Start - copied);
+        copied = match->End;
+        if (item.type == MatchType::HyperLink)
+            AppendLink(item, settings);
+        else
+            AppendQuad(item, sprite ? *sprite : SpriteInfo(), settings);
+    }
+    OutputText += text.substr(copied);
+}
+
+void HyperTextParser::AppendQuad(const MatchResult& item, const SpriteInfo& sprite, const Settings& settings)
+{
+    const int index = OutputText.Length();
+    const int reallyIndex = _drawn.GetReallyIndex(OutputText);
+    const float aspect = static_cast<float>(item.width) / static_cast<float>(item.height);
+    OutputText += Format("<quad size={0} width={1:f2} />", item.height, aspect);
+
+    EmojiInfo& info = Emojis.emplace_back(EmojiInfo{item.type, item.width, item.height, index, reallyIndex, sprite});
+    if (item.type != MatchType::Emoji)
+        info.texture = {item.type == MatchType::Texture ? _textureCount++ : _customCount++, item.link};
+    if (item.HasUrl()) {
+        Hrefs.push_back(
+            {Stretch(index, index + 1, reallyIndex, reallyIndex + 1, item.GetColor(settings.Color)), item.url});
+        Hrefs.back().show = false;
+    }
+}
+
+void HyperTextParser::AppendLink(const MatchResult& item, const Settings& settings)
+{
+    OutputText += "<color=" + item.GetHexColor(settings.Color) + ">";
+    const int start = OutputText.Length();
+    const int reallyStart = _drawn.GetReallyIndex(OutputText);
+    AppendItems(item.link, Grammar::Flat, settings);
+    const int reallyEnd = _drawn.GetReallyIndex(OutputText);
+    Hrefs.push_back(
+        {Stretch(start, OutputText.Length(), reallyStart, reallyEnd, item.GetColor(settings.Color)), item.url});
+    OutputText += u"</color>";
+}
+
+void HyperTextParser::FindUnderlinedSpans(Color fontColor)
+{
+    const StringView text = OutputText;
+    DrawnCounter drawn;
+    for (auto span = FindSpan(text, 0); span; span = FindSpan(text, span->End)) {
+        const int reallyStart = drawn.GetReallyIndex(text.substr(0, span->TextStart));
+        const int reallyEnd = drawn.GetReallyIndex(text.substr(0, span->TextEnd));
+        const Color color = MatchResult{.htmlColor = span->Color}.GetColor(fontColor);
+        UnderlinedSpans.push_back(
+            Stretch(static_cast<int>(span->TextStart), static_cast<int>(span->TextEnd), reallyStart, reallyEnd, color));
+    }
+}
+
+int HyperTextParser::DrawnCounter::GetReallyIndex(StringView text)
+{
+    constexpr size_t None = StringView::npos;
+    for (; _read < text.size(); ++_read) {
+        const char16_t unit = text[_read];
+        if (unit == u'\n') {
+            _tagStart = None;
+        } else if (unit == u'>' && _tagStart != None) {
+            const StringView tag = text.substr(_tagStart, _read - _tagStart);
+            _count = _countBeforeTag + (tag.find(u"<quad size=") != None ? 1 : 0);
+            _tagStart = None;
+        } else {
+            if (unit == u'<' && _tagStart == None) {
+                _tagStart = _read;
+                _countBeforeTag = _count;
+            }
+            ++_count;
+        }
+    }
+    return _count;
+}
+
+} // namespace Zeph

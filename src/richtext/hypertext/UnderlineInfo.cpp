@@ -1,0 +1,94 @@
+#include "richtext/hypertext/UnderlineInfo.h"
+
+#include "engine/canvas/graphics/MeshBuilder.h"
+#include "engine/text/TextGenerator.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Zeph {
+
+using namespace Engine;
+
+namespace {
+
+enum Corner { TopLeft, TopRight, BottomRight, BottomLeft, CornerCount };
+
+/// The index of the first character of the line after that of `character`, or `limit` if that is less.
+int EndOfLine(const TextGenerator& layout, int character, int limit)
+{
+    const std::vector<TextGenerator::Line>& lines = layout.Lines();
+    const auto next = std::upper_bound(lines.begin(), lines.end(), character,
+        [](int index, const TextGenerator::Line& line) { return index < line.StartIndex; });
+    return next == lines.end() ? limit : std::min(next->StartIndex, limit);
+}
+
+Rect BoundsOf(std::span<const Vertex> quads)
+{
+    Vector2 min = quads.front().Position;
+    Vector2 max = min;
+    for (const Vertex& vertex : quads) {
+        min = glm::min(min, Vector2(vertex.Position));
+        max = glm::max(max, Vector2(vertex.Position));
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+CharVertsInfo CharactersOf(std::span<const Vertex> quads)
+{
+    CharVertsInfo line;
+    for (size_t first = 0; first < quads.size(); first += CornerCount) {
+        const size_t next = first + CornerCount;
+        const float left = quads[first + BottomLeft].Position.x;
+        line.lefts.push_back(left);
+        line.charswidth.push_back(quads[next < quads.size() ? next + BottomLeft : first + BottomRight].Position.x - left);
+    }
+    return line;
+}
+
+} // namespace
+
+void UnderlineInfo::ComputeBounds(const MeshBuilder& mesh, const TextGenerator& layout)
+{
+    boxes.clear();
+    charswidth.clear();
+    const int end = std::min(endIndex + 1, mesh.VertexCount()) / CornerCount;
+    for (int first = startIndex / CornerCount; first < end;) {
+        const int next = EndOfLine(layout, first, end);
+        const std::span<const Vertex> quads = mesh.Vertices().subspan(first * CornerCount, (next - first) * CornerCount);
+        boxes.push_back(BoundsOf(quads));
+        charswidth.push_back(CharactersOf(quads));
+        first = next;
+    }
+}
+
+void UnderlineInfo::Draw(MeshBuilder& mesh, std::span<const Vertex, 4> underscore, Vector2 offset) const
+{
+    if (!show)
+        return;
+    const float reach = std::max(offset.x, -1.0f);
+    const float thickness = underscore[TopRight].Position.y - underscore[BottomRight].Position.y;
+    std::array<Vertex, CornerCount> quad;
+    for (size_t corner = 0; corner < CornerCount; ++corner)
+        quad[corner] = {.Color = color, .Uv0 = underscore[corner].Uv0};
+
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        if (boxes[k].width <= 0 || boxes[k].height <= 0)
+            continue;
+        const CharVertsInfo& line = charswidth[k];
+        const float top = boxes[k].y + offset.y;
+        const float lineEnd = line.lefts.back() + line.charswidth.back();
+        for (size_t j = 0; j < line.lefts.size(); ++j) {
+            const float width = line.charswidth[j];
+            const float left = std::max(line.lefts[j] - reach * width, line.lefts.front());
+            const float right = std::min(line.lefts[j] + (1 + reach) * width, lineEnd);
+            quad[TopLeft].Position = {left, top, 0};
+            quad[TopRight].Position = {right, top, 0};
+            quad[BottomRight].Position = {right, top - thickness, 0};
+            quad[BottomLeft].Position = {left, top - thickness, 0};
+            mesh.AddQuad(quad);
+        }
+    }
+}
+
+} // namespace Zeph
