@@ -10,7 +10,8 @@ using namespace Zeph::RichTextHelperExtension;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     try {
-        for (const Segment& segment : CutSegments(std::string_view(reinterpret_cast<const char*>(data), size), "9", "")) {
+        for (const Segment& segment :
+            CutSegments(std::string_view(reinterpret_cast<const char*>(data), size), "9", "")) {
             String joined;
             for (const Piece& piece : CutPieces(segment.Text)) {
                 joined += piece.Text;

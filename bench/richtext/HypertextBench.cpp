@@ -43,7 +43,8 @@ void Rebuild(benchmark::State& state)
         (Testing::SetUpUi(), Registry::Global().Include(RegisterRichTextBindings), true);
     const Ref<Canvas> stage = Testing::CreateStage();
     const Ref<Label> label = Testing::Add<Label>(stage, {0, 0, 400, 400});
-    label->SetText("The northern gate holds for now, but we need more archers before nightfall. 北门暂时守住了，天黑前需要援军。");
+    label->SetText(
+        "The northern gate holds for now, but we need more archers before nightfall. 北门暂时守住了，天黑前需要援军。");
     Bench::Measure(state, [&] {
         label->SetVerticesDirty();
         label->Rebuild();

@@ -83,9 +83,9 @@ TEST(HyperTextParser, WhatTheBuildersWriteIsReadBack)
 {
     using namespace UguiExtension;
     const Color red{1, 0, 0, 128 / 255.0f};
-    const HyperTextParser parsed = Parse(ToHyperTextEmoji("smile", "e", 40, 20) +
-        ToHyperTextCustom("icon/gold", "c", 30.4f, 50) + ToHyperTextEffect("glow", "", -1, 12) +
-        ToHyperTextLink("Shop", red, "open"));
+    const HyperTextParser parsed =
+        Parse(ToHyperTextEmoji("smile", "e", 40, 20) + ToHyperTextCustom("icon/gold", "c", 30.4f, 50) +
+            ToHyperTextEffect("glow", "", -1, 12) + ToHyperTextLink("Shop", red, "open"));
     ASSERT_EQ(parsed.Emojis.size(), 3u);
     const auto read = [&](int i) {
         const EmojiInfo& item = parsed.Emojis[i];
@@ -108,8 +108,7 @@ TEST(HyperTextParser, TheScannerAgreesWithTheGrammarsExpressions)
 {
     const String head = R"re(\{([0-9A-Za-z]+[-(0-9A-Za-z)]*)((\|[0-9]+){0,2})(##[0-9a-fA-F]+)?(#[^=\}]*)?)re";
     const std::pair<ItemScanner::Grammar, Regex> grammars[] = {
-        {ItemScanner::Grammar::Nested,
-            Regex(head + R"re((=?(?:\{[0-9A-Za-z]+[-(0-9A-Za-z)]*?\}|[^\}])*?)?\})re")},
+        {ItemScanner::Grammar::Nested, Regex(head + R"re((=?(?:\{[0-9A-Za-z]+[-(0-9A-Za-z)]*?\}|[^\}])*?)?\})re")},
         {ItemScanner::Grammar::Flat, Regex(head + R"re((=[^\}]*)?\})re")},
     };
     const char* tokens[] = {"{", "}", "{a", "{a}", "|1", "|", "##f", "#", "=", "z", "-", "\n"};
@@ -122,7 +121,8 @@ TEST(HyperTextParser, TheScannerAgreesWithTheGrammarsExpressions)
             ItemScanner scanner(text, grammar);
             for (const RegexMatch& match : expression.Matches(text)) {
                 const ItemMatch item = scanner.Next().value_or(ItemMatch());
-                ASSERT_EQ(std::pair(item.Start, item.End), (std::pair<size_t, size_t>(match.Index, match.Index + match.Length)))
+                ASSERT_EQ(std::pair(item.Start, item.End),
+                    (std::pair<size_t, size_t>(match.Index, match.Index + match.Length)))
                     << text;
                 ASSERT_THAT((std::vector<String>{item.Name, item.Sizes, item.Color, item.Url, item.Link}),
                     testing::ElementsAre(match.Group(1).Value, match.Group(2).Value, match.Group(4).Value,

@@ -26,7 +26,8 @@ protected:
         Panel = AddPanel(CreateStage(), {0, 0, 400, 300}, Color::Black());
         Label = Add<HyperlinkText>(Panel, {20, 20, 360, 260});
         Label->SetFontSize(30);
-        Label->SetHyperlinkListener([this](int index, const String& url) { Clicks.push_back(url + char('0' + index)); });
+        Label->SetHyperlinkListener(
+            [this](int index, const String& url) { Clicks.push_back(url + char('0' + index)); });
     }
 
     void Show(const String& text)
@@ -35,7 +36,10 @@ protected:
         StepFrames(2);
     }
 
-    Vector2 OnScreen(Vector2 local) const { return RectUtility::LocalToScreen(*Label->GetRectTransform(), local, nullptr); }
+    Vector2 OnScreen(Vector2 local) const
+    {
+        return RectUtility::LocalToScreen(*Label->GetRectTransform(), local, nullptr);
+    }
     Rect Box(size_t href, size_t line = 0) const { return Label->Parsed().Hrefs.at(href).boxes.at(line); }
 
     int Count(Rect local, const testing::Matcher<Color32>& color)
@@ -74,7 +78,8 @@ TEST_F(Hypertext, AWrappedLinkIsUnderlinedAndClickableOnBothLines)
 TEST_F(Hypertext, EmojiShowTheirCellInTheirOwnColoursAndAnimate)
 {
     Label->SetColor({0, 0, 1, 1});
-    Show("{2705|64#a}{2764|64#b}\n😀😄😂🙂😊😍😎😮😉😢😡❤️🔥⭐👍⚔️🛡️👑🏰🚩✅❌");
+    Show("{2705|64#a}{2764|64#b}"
+         "\n😀😄😂🙂😊😍😎😮😉😢😡❤️🔥⭐👍⚔️🛡️👑🏰🚩✅❌");
     SaveScreenshot("hypertext-emoji");
     EXPECT_EQ(Label->Parsed().Emojis.size(), 24u);
     EXPECT_GT(Count(Box(0), IsColor(69, 190, 108)), 2000);

@@ -63,7 +63,8 @@ Elements SegmentBuilder::CreateRichElements()
         for (const auto& [text, pos] : pieces)
             (this->*ParserOf(kind))(text, pos);
     }
-    std::sort(_elements.begin(), _elements.end(), [](const auto& a, const auto& b) { return a->GetPos() < b->GetPos(); });
+    std::sort(
+        _elements.begin(), _elements.end(), [](const auto& a, const auto& b) { return a->GetPos() < b->GetPos(); });
     return std::move(_elements);
 }
 

@@ -77,7 +77,8 @@ bool IsLineBreak(float width, const RichElement& element, float elementWidth, fl
 }
 
 /// An estimate of the height with every element lower by `shrink`. One that wraps counts for both of its rows.
-float MeasurePass(const Elements& elements, const std::vector<Vector2>& sizes, float shrink, float width, float lineSpace)
+float MeasurePass(
+    const Elements& elements, const std::vector<Vector2>& sizes, float shrink, float width, float lineSpace)
 {
     Vector2 row(0.0f);
     float above = 0;

@@ -21,8 +21,8 @@ constexpr StringView Param = u"param";
 /// The kind of object that a piece takes from the game's pools. Tab stops and line breaks take none.
 enum class RichTextComponentType { Null, Img, Http, Text };
 
-/// Reads texts with the labels `<img=icon/gold size=30,30>`, `<tab 40>` and `<http callback=OnTap param=12>here</http>`.
-/// Any thread.
+/// Reads texts with the labels `<img=icon/gold size=30,30>`, `<tab 40>` and `<http callback=OnTap
+/// param=12>here</http>`. Any thread.
 namespace RichTextHelperExtension {
 
 /// The kinds of labels, in the order they are tried.

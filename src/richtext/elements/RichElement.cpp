@@ -72,7 +72,8 @@ void RichElement::SetRichTypeByName(const String& componentName)
 void RichElement::AddHttpUnderLine(const Ref<SceneObject>& parent) const
 {
     LetOverflow(*parent->AddComponent<Text>());
-    const Ref<RectTransform> underline = SceneObject::CreateRect("Underline")->AddComponent<Image>()->GetRectTransform();
+    const Ref<RectTransform> underline =
+        SceneObject::CreateRect("Underline")->AddComponent<Image>()->GetRectTransform();
     underline->SetParent(parent->GetTransform(), false);
     underline->SetSizeDelta({10, UnderlineThickness});
 }

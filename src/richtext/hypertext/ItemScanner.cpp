@@ -120,7 +120,8 @@ std::optional<SpanMatch> FindSpan(StringView text, size_t start)
         const size_t end = text.find(Closing, colorEnd);
         if (end == None)
             break;
-        return SpanMatch{start, end + Closing.size(), text.substr(colorStart, colorEnd - colorStart), colorEnd + 1, end};
+        return SpanMatch{
+            start, end + Closing.size(), text.substr(colorStart, colorEnd - colorStart), colorEnd + 1, end};
     }
     return std::nullopt;
 }

@@ -35,8 +35,8 @@ MatchResult MatchResult::Parse(const ItemMatch& match, int fontSize)
     if (!height || !width || *height <= 0)
         return {};
     const StringView link = WithoutSign(match.Link);
-    return {TypeOf(match.Name, link), match.Name, WithoutSign(match.Url), link, *height, *width,
-        WithoutSign(match.Color)};
+    return {
+        TypeOf(match.Name, link), match.Name, WithoutSign(match.Url), link, *height, *width, WithoutSign(match.Color)};
 }
 
 Color MatchResult::GetColor(Color fontColor) const

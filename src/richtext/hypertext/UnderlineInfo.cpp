@@ -41,7 +41,8 @@ CharVertsInfo CharactersOf(std::span<const Vertex> quads)
         const size_t next = first + CornerCount;
         const float left = quads[first + BottomLeft].Position.x;
         line.lefts.push_back(left);
-        line.charswidth.push_back(quads[next < quads.size() ? next + BottomLeft : first + BottomRight].Position.x - left);
+        line.charswidth.push_back(
+            quads[next < quads.size() ? next + BottomLeft : first + BottomRight].Position.x - left);
     }
     return line;
 }
@@ -55,7 +56,8 @@ void UnderlineInfo::ComputeBounds(const MeshBuilder& mesh, const TextGenerator& 
     const int end = std::min(endIndex + 1, mesh.VertexCount()) / CornerCount;
     for (int first = startIndex / CornerCount; first < end;) {
         const int next = EndOfLine(layout, first, end);
-        const std::span<const Vertex> quads = mesh.Vertices().subspan(first * CornerCount, (next - first) * CornerCount);
+        const std::span<const Vertex> quads =
+            mesh.Vertices().subspan(first * CornerCount, (next - first) * CornerCount);
         boxes.push_back(BoundsOf(quads));
         charswidth.push_back(CharactersOf(quads));
         first = next;
