@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Bytes.h"
+#include "base/List.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
@@ -19,8 +20,8 @@ inline String StringBuilder;
 constexpr std::array OffsetxJ = {0, 1, 0, -1, -1, -1};
 constexpr std::array OffsetxO = {1, 1, 1, 0, -1, 0};
 constexpr std::array Offsetz = {-1, 0, 1, 1, 0, -1};
-/// Where the hex-ring search collects its cells.
-inline std::vector<String> RoundPid;
+/// The result of the latest hex-ring search.
+inline List<String> RoundPid;
 
 constexpr int Billon = 1'000'000'000;
 constexpr int Millon = 1'000'000;
