@@ -34,6 +34,7 @@ public class Shell
         ShowSession();
 
         AddTile("英雄", InPage(HeroTable.Open));
+        AddTile("世界地图", () => MapScreen.Open(_root));
         AddTile("控件", InPage(WidgetGallery.Open));
         AddTile("模型", () => ModelScreen.Open(_root));
     }

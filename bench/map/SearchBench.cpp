@@ -21,7 +21,9 @@ struct Workload {
 
     Workload()
     {
-        const auto anyCell = [&] { return AStarPoint{static_cast<int>(Random() % Side), static_cast<int>(Random() % Side)}; };
+        const auto anyCell = [&] {
+            return AStarPoint{static_cast<int>(Random() % Side), static_cast<int>(Random() % Side)};
+        };
         while (Pairs.size() < Trips) {
             const AStarPoint start = anyCell();
             const AStarPoint end = anyCell();
@@ -46,7 +48,8 @@ void Search(benchmark::State& state)
 }
 BENCHMARK(Search);
 
-using Graph = boost::compressed_sparse_row_graph<boost::directedS, boost::no_property, boost::no_property, boost::no_property, unsigned, unsigned>;
+using Graph = boost::compressed_sparse_row_graph<boost::directedS, boost::no_property, boost::no_property,
+    boost::no_property, unsigned, unsigned>;
 
 Graph GraphOf(const AStarMapData& map)
 {
@@ -84,7 +87,8 @@ void SearchWithBoost(benchmark::State& state)
     for (auto _ : state) {
         for (const Workload::Trip& trip : work.Pairs) {
             const auto estimate = [end = trip.End](unsigned vertex) {
-                return std::abs(static_cast<int>(vertex / Side) - end.x) + std::abs(static_cast<int>(vertex % Side) - end.y);
+                return std::abs(static_cast<int>(vertex / Side) - end.x) +
+                    std::abs(static_cast<int>(vertex % Side) - end.y);
             };
             try {
                 boost::astar_search(graph, static_cast<unsigned>(work.Map.IndexOf(trip.Start)), estimate,

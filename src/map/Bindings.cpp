@@ -43,7 +43,8 @@ void RegisterFixedGeometry(Registry& registry)
         .Method("XY_to_CastleId", Overload<float, float>(&MapUtils::XY_to_CastleId), {"x", "y"})
         .Method("XY_to_CastleId", Overload<Vector3>(&MapUtils::XY_to_CastleId), {"mapPos"})
         .Method("CastleId_to_XY", Overload<int>(&MapUtils::CastleId_to_XY), {"castleId"})
-        .Method("CastleId_to_XY", Overload<int, float&, float&>(&MapUtils::CastleId_to_XY), {"castleId", "out x", "out y"})
+        .Method(
+            "CastleId_to_XY", Overload<int, float&, float&>(&MapUtils::CastleId_to_XY), {"castleId", "out x", "out y"})
         .Method("CastleId_to_TYPE", &MapUtils::CastleId_to_TYPE, {"castleId"})
         .Method("XY_TO_TYPE", &MapUtils::XY_TO_TYPE, {"pos"})
         .Method("TYPE_TO_XY", &MapUtils::TYPE_TO_XY, {"type"})
@@ -66,7 +67,8 @@ void RegisterFixedGeometry(Registry& registry)
         .Constructor<float, float, float, float, float, bool>({"c", "w", "h", "cameraSize", "aspect", "isCurImperial"})
         .Field("isImperial", &MapInfoHelper::isImperial)
         .Method("InitInViewPoint", &MapInfoHelper::InitInViewPoint, {"_listInViewKey", "radius", "mapPos", "screenPos"})
-        .Method("InitInViewPoint2", &MapInfoHelper::InitInViewPoint2, {"_listInViewKey", "radiusW", "radiusH", "extraW", "extraH", "mapPos", "screenPos"})
+        .Method("InitInViewPoint2", &MapInfoHelper::InitInViewPoint2,
+            {"_listInViewKey", "radiusW", "radiusH", "extraW", "extraH", "mapPos", "screenPos"})
         .Method("IsVisibleInMap", &MapInfoHelper::IsVisibleInMap, {"realPos", "cpos", "len"})
         .Method("IsVisibleInMap2", &MapInfoHelper::IsVisibleInMap2, {"realPos", "cpos", "len"});
 }
@@ -105,14 +107,20 @@ void RegisterConfiguredGeometry(Registry& registry)
         .Method("PosToArea", &NewMapPlugin::PosToArea, {"pos", "areaSize"})
         .Method("AreaToPos", &NewMapPlugin::AreaToPos, {"type", "areaSize"})
         .Method("ScreenToWorldPoint", &NewMapPlugin::ScreenToWorldPoint, {"camera", "inputPos"})
-        .Method("GetPercent", &NewMapPlugin::GetPercent, {"castleid", "_anchorLCPos", "_anchorRCPos", "_anchorTCPos", "_anchorDCPos", "out x", "out y"})
-        .Method("Offset2AreaPos", &NewMapPlugin::Offset2AreaPos, {"mtype", "offset", "_anchorLCPos", "_anchorRCPos", "_anchorTCPos", "_anchorDCPos", "out x", "out y"});
+        .Method("GetPercent", &NewMapPlugin::GetPercent,
+            {"castleid", "_anchorLCPos", "_anchorRCPos", "_anchorTCPos", "_anchorDCPos", "out x", "out y"})
+        .Method("Offset2AreaPos", &NewMapPlugin::Offset2AreaPos,
+            {"mtype", "offset", "_anchorLCPos", "_anchorRCPos", "_anchorTCPos", "_anchorDCPos", "out x", "out y"});
 }
 
 void RegisterPaths(Registry& registry)
 {
     registry.Record<AStarPoint>("AStarPoint")
-        .Factory([](int x, int y) { return AStarPoint{x, y}; }, {"x", "y"})
+        .Factory(
+            [](int x, int y) {
+                return AStarPoint{x, y};
+            },
+            {"x", "y"})
         .Field("x", &AStarPoint::x)
         .Field("y", &AStarPoint::y)
         .Method("IsEqual", &AStarPoint::IsEqual, {"other"})
@@ -168,7 +176,11 @@ void RegisterAreas(Registry& registry)
         .Field("castleid", &Loc_NewAreaMapPointInfo::castleid)
         .Property("dicNearPoints", &LinksOf, &SetLinks);
     registry.Record<NewMapPath>("NewMapPath")
-        .Factory([](Vector2 head, Vector2 tail) { return NewMapPath{head, tail}; }, {"head", "tail"})
+        .Factory(
+            [](Vector2 head, Vector2 tail) {
+                return NewMapPath{head, tail};
+            },
+            {"head", "tail"})
         .Field("head", &NewMapPath::head)
         .Field("tail", &NewMapPath::tail);
     registry.Static("NewMapPlugin")
@@ -198,7 +210,8 @@ void RegisterEdges(Registry& registry)
         .Field("state", &Loc_MapEdgeBase::state)
         .Field("type", &Loc_MapEdgeBase::type);
     registry.Class<NewMapEdge>("NewMapEdge")
-        .Factory([](const Ref<SceneObject>&, const Ref<Texture2D>& texture, const List<Color>& colors, int width, int height) { return std::make_shared<NewMapEdge>(texture, colors, width, height); },
+        .Factory([](const Ref<SceneObject>&, const Ref<Texture2D>& texture, const List<Color>& colors, int width,
+                     int height) { return std::make_shared<NewMapEdge>(texture, colors, width, height); },
             {"sceneObject", "texture", "colors", "texWidth", "texHeight"})
         .Method("GetEdgeClr", &NewMapEdge::GetEdgeClr, {"state"})
         .Method("ClearAll", &NewMapEdge::ClearAll)
@@ -244,7 +257,9 @@ void RegisterRouteMarches(Registry& registry)
         .Field("status", &NewMapRouteHeroNode::status)
         .Method("GetHeroPos", &NewMapRouteHeroNode::GetHeroPos, {"curRate"})
         .Method("GetHeroWorldPos", &NewMapRouteHeroNode::GetHeroWorldPos, {"curTime"})
-        .Method("UpdateHeroPos", &NewMapRouteHeroNode::UpdateHeroPos, {"curTime", "cpos", "screenWidth", "screenHeight", "createHero", "removeHero", "updateHero", "out heroPos"});
+        .Method("UpdateHeroPos", &NewMapRouteHeroNode::UpdateHeroPos,
+            {"curTime", "cpos", "screenWidth", "screenHeight", "createHero", "removeHero", "updateHero",
+                "out heroPos"});
 }
 
 template <class T>
@@ -294,7 +309,8 @@ void RegisterStraightMarches(Registry& registry)
         .Field("uid", &Loc_StraightHeroInfo::uid);
     WithVisibleBox(registry.Class<NewMapStraightHeroNode>("NewMapStraightHeroNode"))
         .Field("nodeInfo", &NewMapStraightHeroNode::nodeInfo)
-        .Method("GetVisibleNodes", &NewMapStraightHeroNode::GetVisibleNodes, {"curTime", "checkCreateArmyObj", "CheckRemoveArmyObj", "out curPos"});
+        .Method("GetVisibleNodes", &NewMapStraightHeroNode::GetVisibleNodes,
+            {"curTime", "checkCreateArmyObj", "CheckRemoveArmyObj", "out curPos"});
     WithStraightMarch(registry.Class<PathNodeInfo>("PathNodeInfo"))
         .Field("aname", &PathNodeInfo::aname)
         .Field("zorder", &PathNodeInfo::zorder)
@@ -317,7 +333,8 @@ void RegisterHexGrid(Registry& registry)
         .Method("SearchAroud", Overload<const String&, int>(&GLobal::SearchAroud), {"pid", "distance"})
         .Method("GetWorldPosByMapPos", &GLobal::GetWorldPosByMapPos, {"pos"});
     registry.Static("GLobal.SmallMapTool")
-        .Method("SetSmallMapParams", &GLobal::SmallMapTool::SetSmallMapParams, {"smallMapLeftTopPos", "worldWidth", "worldHeight", "cfgmapWidth", "cfgMapHeight"})
+        .Method("SetSmallMapParams", &GLobal::SmallMapTool::SetSmallMapParams,
+            {"smallMapLeftTopPos", "worldWidth", "worldHeight", "cfgmapWidth", "cfgMapHeight"})
         .Method("WorldToMap", &GLobal::SmallMapTool::WorldToMap, {"worldPos"})
         .Method("MapToWorld", &GLobal::SmallMapTool::MapToWorld, {"mapPos"})
         .Method("Tiled2World", &GLobal::SmallMapTool::Tiled2World, {"pos"})

@@ -113,7 +113,9 @@ TEST_F(Marching, AStraightMarchShowsWhileItIsUnderWayAndInTheBox)
 
     hero.nodeInfo->time = 10;
     EXPECT_THROW(hero.GetVisibleNodes(110, nullptr, nullptr, position), NullReferenceError);
-    EXPECT_THROW(hero.GetVisibleNodes(110, [](const auto&) {}, nullptr, position), NullReferenceError);
+    EXPECT_THROW(hero.GetVisibleNodes(
+                     110, [](const auto&) {}, nullptr, position),
+        NullReferenceError);
 }
 
 TEST_F(Marching, OnlyPlainMoversOfAGroupLoop)
@@ -146,7 +148,13 @@ TEST_F(Marching, ACallbackMayChangeTheGroup)
     EXPECT_EQ(visited, "01234");
 
     const auto doomed = NewGroup(3);
-    doomed->GetVisibleNodes(105, [&](const auto&, const auto& owner) { Calls += '+'; owner->Delete(); }, nullptr);
+    doomed->GetVisibleNodes(
+        105,
+        [&](const auto&, const auto& owner) {
+            Calls += '+';
+            owner->Delete();
+        },
+        nullptr);
     EXPECT_EQ(Calls, "+");
     EXPECT_FALSE(doomed->node);
 }

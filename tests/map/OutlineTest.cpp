@@ -81,7 +81,8 @@ TEST(CityOutline, CutsAreasIntoRectangles)
     EXPECT_THAT(RectanglesOf(Walk(LShape)), ElementsAre("(1 1)(1 4)(2 4)(2 1)", "(2 1)(2 2)(4 2)(4 1)"));
     // The notch of a U comes out too, since only the outermost cells of a row or column say what is inside.
     EXPECT_THAT(RectanglesOf(Walk({{1, 1}, {1, 7}, {3, 7}, {3, 3}, {7, 3}, {7, 7}, {9, 7}, {9, 1}})),
-        ElementsAre("(1 1)(1 7)(3 7)(3 1)", "(3 1)(3 3)(7 3)(7 1)", "(3 3)(3 7)(7 7)(7 3)", "(7 1)(7 3)(9 3)(9 1)", "(7 3)(7 7)(9 7)(9 3)"));
+        ElementsAre("(1 1)(1 7)(3 7)(3 1)", "(3 1)(3 3)(7 3)(7 1)", "(3 3)(3 7)(7 7)(7 3)", "(7 1)(7 3)(9 3)(9 1)",
+            "(7 3)(7 7)(9 7)(9 3)"));
 }
 
 TEST(CityOutline, FreesItsCornersThoughTheyAreLinkedInRings)

@@ -12,9 +12,9 @@ namespace {
 
 using namespace Engine;
 using PolygonTool::Triangulation;
-using Testing::IsColor;
 using testing::ElementsAre;
 using testing::Field;
+using Testing::IsColor;
 using testing::Optional;
 
 const std::vector<Vector3> Square = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};

@@ -55,8 +55,9 @@ bool AreLinked(const AreaCorner& first, const AreaCorner& second)
 
 void SortAlong(int axis, Corners& corners)
 {
-    std::stable_sort(corners.begin(), corners.end(),
-        [&](const AreaCorner& first, const AreaCorner& second) { return first->castleid[axis] < second->castleid[axis]; });
+    std::stable_sort(corners.begin(), corners.end(), [&](const AreaCorner& first, const AreaCorner& second) {
+        return first->castleid[axis] < second->castleid[axis];
+    });
 }
 
 /// The columns (`axis` 0) or the rows (1). The last is left in the outline's order, which decides some of the links.
@@ -152,7 +153,9 @@ Outline GetEdgeTopPointLists(const String& edgeStr)
             continue;
         const int previousId = ids[(step - 1) % ids.size()];
         const Vector2 previous = MapUtils::CastleId_to_XY(previousId);
-        const Heading next = cell.x == previous.x ? Heading::AlongColumn : cell.y == previous.y ? Heading::AlongRow : heading;
+        const Heading next = cell.x == previous.x ? Heading::AlongColumn
+            : cell.y == previous.y                ? Heading::AlongRow
+                                                  : heading;
         if (heading != Heading::Unknown && next != heading)
             corners.Add(NewCorner(previousId, previous));
         heading = next;

@@ -28,7 +28,9 @@ AreaCorner FindNewAreaMapPointInfo(const List<AreaCorner>& plist, float y);
 bool IsInArea(const List<Engine::Vector2>& points, Engine::Vector2 newPoints);
 
 /// Cuts the area that `GetTopPointLists` gave into rectangles, column by column, and links the corners that it makes
-/// into the ring. Each lists its corners as lower left, upper left, upper right, lower right. What is inside is judged as by `IsInArea`, so the notch of a U may come out as a rectangle too. The city's id is not used.
-List<List<AreaCorner>> GetCityCubeLists(int cid, const List<AreaCorner>& topPointLists, const List<Engine::Vector2>& points);
+/// into the ring. Each lists its corners as lower left, upper left, upper right, lower right. What is inside is judged
+/// as by `IsInArea`, so the notch of a U may come out as a rectangle too. The city's id is not used.
+List<List<AreaCorner>> GetCityCubeLists(
+    int cid, const List<AreaCorner>& topPointLists, const List<Engine::Vector2>& points);
 
 } // namespace Zeph::NewMapPlugin

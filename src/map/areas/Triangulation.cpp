@@ -31,7 +31,8 @@ void Triangulation::NodeManager::Init(std::span<const Vector3> vertexs)
     const size_t count = vertexs.size();
     _nodeList.resize(count);
     for (size_t i = 0; i < count; ++i)
-        _nodeList[i] = {static_cast<int>(i), vertexs[i], &_nodeList[(i + count - 1) % count], &_nodeList[(i + 1) % count]};
+        _nodeList[i] = {
+            static_cast<int>(i), vertexs[i], &_nodeList[(i + count - 1) % count], &_nodeList[(i + 1) % count]};
     _first = count > 0 ? _nodeList.data() : nullptr;
     _length = static_cast<int>(count);
 }

@@ -63,7 +63,8 @@ public:
     std::optional<SplitResult> SplitPolygon();
 
     /// Whether `p` lies in the triangle or on its edge.
-    bool IsIn(const Engine::Vector3& p, const Engine::Vector3& a, const Engine::Vector3& b, const Engine::Vector3& c) const;
+    bool IsIn(
+        const Engine::Vector3& p, const Engine::Vector3& a, const Engine::Vector3& b, const Engine::Vector3& c) const;
 
 private:
     Engine::Vector2 Flatten(const Engine::Vector3& vertex) const { return {vertex.*_across, vertex.*_up}; }

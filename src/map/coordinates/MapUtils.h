@@ -3,8 +3,8 @@
 #include "base/String.h"
 #include "engine/math/Rect.h"
 
-/// Cell ids, blocks and the conversions of the fixed map geometry, spelled as script code knows them. "Screen" means the
-/// scene's ground plane (see IsometricGrid.h), and a "type" is the index of a block. Main thread.
+/// Cell ids, blocks and the conversions of the fixed map geometry, spelled as script code knows them. "Screen" means
+/// the scene's ground plane (see IsometricGrid.h), and a "type" is the index of a block. Main thread.
 namespace Zeph::MapUtils {
 
 /// Cells along one side of the map, and of a block.
@@ -57,8 +57,10 @@ Engine::Vector3 ScreenToMapDelta(Engine::Vector3 pos);
 Engine::Vector3 MapToScreen_Common(Engine::Vector3 pos, Engine::Vector3 cpos, Engine::Rect mapSize);
 Engine::Vector3 ScreenToMap_Common(Engine::Vector3 pos, Engine::Rect mapSize, Engine::Vector3 cpos);
 /// The same for another slope.
-Engine::Vector3 MapToScreen_Common2(Engine::Vector3 pos, Engine::Vector3 cpos, Engine::Rect mapSize, float sin, float cos);
-Engine::Vector3 ScreenToMap_Common2(Engine::Vector3 pos, Engine::Rect mapSize, Engine::Vector3 cpos, float sin, float cos);
+Engine::Vector3 MapToScreen_Common2(
+    Engine::Vector3 pos, Engine::Vector3 cpos, Engine::Rect mapSize, float sin, float cos);
+Engine::Vector3 ScreenToMap_Common2(
+    Engine::Vector3 pos, Engine::Rect mapSize, Engine::Vector3 cpos, float sin, float cos);
 
 /// The key "x|y".
 String PosToList(float x, float y);

@@ -108,7 +108,8 @@ void GetPercent(int castleId, Vector3 left, Vector3 right, Vector3 top, Vector3 
     Offset2AreaPos(NewMapType::TOTAL, CastleIdToPos(castleId), left, right, top, bottom, x, y);
 }
 
-void Offset2AreaPos(NewMapType, Vector2 offset, Vector3 left, Vector3 right, Vector3 top, Vector3 bottom, float& x, float& y)
+void Offset2AreaPos(
+    NewMapType, Vector2 offset, Vector3 left, Vector3 right, Vector3 top, Vector3 bottom, float& x, float& y)
 {
     const Vector3 point = MapToScreen(offset.x, offset.y);
     x = (point.x - left.x) / (right.x - left.x);

@@ -2,8 +2,8 @@
 
 #include "core/helpers/GLobal.h"
 
-/// Pointy-top hexagons of radius 1 in rows that run toward -z, the odd ones shifted to the left. Directions go clockwise
-/// from 0, up and to the right. Script code spells `SearchAroud` so. Main thread.
+/// Pointy-top hexagons of radius 1 in rows that run toward -z, the odd ones shifted to the left. Directions go
+/// clockwise from 0, up and to the right. Script code spells `SearchAroud` so. Main thread.
 namespace Zeph::GLobal {
 
 inline constexpr float Sqrt3 = 1.7320508f;

@@ -47,7 +47,8 @@ bool HasBorder(int mask, int side)
     return (mask >> (Sides - 1 - side % Sides)) & 1;
 }
 
-Ref<Mesh> NewMesh(const std::vector<Vector3>& vertices, const std::vector<Vector2>& uv, const std::vector<int>& triangles)
+Ref<Mesh> NewMesh(
+    const std::vector<Vector3>& vertices, const std::vector<Vector2>& uv, const std::vector<int>& triangles)
 {
     Ref<Mesh> mesh = New<Mesh>();
     mesh->SetVertices(vertices);
@@ -69,7 +70,8 @@ std::pair<Ref<Mesh>, int> SharedMeshOf(int mask)
 
 } // namespace
 
-void SetSmallMapParams(Vector2 smallMapLeftTopPos, float worldWidth, float worldHeight, float cfgmapWidth, float cfgMapHeight)
+void SetSmallMapParams(
+    Vector2 smallMapLeftTopPos, float worldWidth, float worldHeight, float cfgmapWidth, float cfgMapHeight)
 {
     mapping = {smallMapLeftTopPos, {worldWidth, worldHeight}, {cfgmapWidth, cfgMapHeight}};
 }

@@ -16,14 +16,16 @@ namespace Zeph::GLobal::SmallMapTool {
 
 /// Where the minimap's origin lies in the world (x and z), the world's size and the minimap's. Until they are set, the
 /// two conversions divide by zero.
-void SetSmallMapParams(Engine::Vector2 smallMapLeftTopPos, float worldWidth, float worldHeight, float cfgmapWidth, float cfgMapHeight);
+void SetSmallMapParams(
+    Engine::Vector2 smallMapLeftTopPos, float worldWidth, float worldHeight, float cfgmapWidth, float cfgMapHeight);
 Engine::Vector2 WorldToMap(Engine::Vector3 worldPos);
 Engine::Vector3 MapToWorld(Engine::Vector2 mapPos);
 
 /// The layout of the minimap's tile map, in which the odd columns are shifted.
 Engine::Vector2 Tiled2World(Engine::Vector2 pos);
 
-/// A new hexagon of radius 1 in the x-y plane. The v of its texture coordinates rises from 0.6 inside to 0.92 on a border.
+/// A new hexagon of radius 1 in the x-y plane. The v of its texture coordinates rises from 0.6 inside to 0.92 on a
+/// border.
 Engine::Ref<Engine::Mesh> CreateOneMesh(int modelId);
 
 /// Gives the filter the mesh that all rotations of the mask share, and turns its object to match.

@@ -54,10 +54,11 @@ public:
     Engine::Vector3 GetHeroWorldPos(double curTime);
 
     /// The step of a frame; the unit waits on its first cell and stays on its last. While it is in the view around
-    /// `cpos`, calls `createHero`, which must leave a view in `obj`, places that and calls `updateHero`. Otherwise calls
-    /// `removeHero` if there is a view.
+    /// `cpos`, calls `createHero`, which must leave a view in `obj`, places that and calls `updateHero`. Otherwise
+    /// calls `removeHero` if there is a view.
     void UpdateHeroPos(double curTime, Engine::Vector3 cpos, float screenWidth, float screenHeight,
-        const Callback& createHero, const Callback& removeHero, const UpdateCallback& updateHero, Engine::Vector3& heroPos);
+        const Callback& createHero, const Callback& removeHero, const UpdateCallback& updateHero,
+        Engine::Vector3& heroPos);
 
     std::shared_ptr<Loc_RouteHeroInfo> info;
     std::shared_ptr<Loc_RouteHeroStatus> status = std::make_shared<Loc_RouteHeroStatus>();

@@ -7,7 +7,8 @@ namespace Zeph {
 
 using Engine::Vector3;
 
-void NewMapStraightHeroNode::GetVisibleNodes(double curTime, const Callback& create, const Callback& remove, Vector3& curPos)
+void NewMapStraightHeroNode::GetVisibleNodes(
+    double curTime, const Callback& create, const Callback& remove, Vector3& curPos)
 {
     // A copy, since a callback may replace the field.
     const std::shared_ptr<Loc_StraightHeroInfo> held = nodeInfo;

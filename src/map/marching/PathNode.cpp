@@ -31,7 +31,8 @@ void PathNode::Init(const String& tag, const Ref<Transform>& parent)
     }
 }
 
-void PathNode::GetVisibleNodes(double curTime, const Action<Mover, std::shared_ptr<PathNode>>& create, const Action<Mover>& remove)
+void PathNode::GetVisibleNodes(
+    double curTime, const Action<Mover, std::shared_ptr<PathNode>>& create, const Action<Mover>& remove)
 {
     const std::shared_ptr<PathNode> self = shared_from_this();
     ScratchList<Mover> movers;

@@ -29,7 +29,8 @@ public:
 
     /// The step of a frame, for each mover as in `NewMapStraightHeroNode`. The callbacks may change the list: a mover
     /// that they take out is left alone from then on, and one that they add waits for the next step.
-    void GetVisibleNodes(double curTime, const Action<Mover, std::shared_ptr<PathNode>>& create, const Action<Mover>& remove);
+    void GetVisibleNodes(
+        double curTime, const Action<Mover, std::shared_ptr<PathNode>>& create, const Action<Mover>& remove);
 
     /// Destroys `node` at once and empties the list.
     void Delete();

@@ -4,7 +4,8 @@
 
 namespace Zeph {
 
-/// The ground on which movers are shown: limits around `diffPos`, usually the view's centre. Y stands for the scene's z.
+/// The ground on which movers are shown: limits around `diffPos`, usually the view's centre. Y stands for the scene's
+/// z.
 struct VisibleBox {
     float minX = 0;
     float maxX = 0;

@@ -24,9 +24,9 @@ struct Workspace {
 /// The open and closed nodes of a search.
 ///
 /// A step toward the end keeps f = g + h and any other raises it by two steps' cost, so open nodes have one of two
-/// values of f. They need no priority queue: a cursor passes over the nodes in the order of discovery and stops at those
-/// of the lower value, then goes back for the rest. Only a node that gets cheaper after the cursor has passed it waits
-/// in a heap.
+/// values of f. They need no priority queue: a cursor passes over the nodes in the order of discovery and stops at
+/// those of the lower value, then goes back for the rest. Only a node that gets cheaper after the cursor has passed it
+/// waits in a heap.
 class Frontier {
 public:
     Frontier(Workspace& workspace, const AStarMapData& map, AStarPoint start, AStarPoint end, int blockTag)
@@ -80,10 +80,7 @@ public:
     }
 
     /// The number of the end's node, or NoNode.
-    int EndNode() const
-    {
-        return *_endMark >= _firstMark ? static_cast<int>(*_endMark - _firstMark) : NoNode;
-    }
+    int EndNode() const { return *_endMark >= _firstMark ? static_cast<int>(*_endMark - _firstMark) : NoNode; }
 
     std::vector<AStarPoint> PathTo(int number) const
     {

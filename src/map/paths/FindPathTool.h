@@ -34,7 +34,8 @@ struct Loc_FindPathPoint {
 
 /// Finds marching routes on the two grids of the process. In the base grid every map node is open; in the main grid a
 /// city is open only while its state is the player's. Cells that are no map node are blocked in both. Whatever needs a
-/// grid throws a null-reference error before `InitData`, and an argument-range error for a cell outside it. Main thread.
+/// grid throws a null-reference error before `InitData`, and an argument-range error for a cell outside it. Main
+/// thread.
 namespace FindPathTool {
 
 /// Replaces both grids and keeps `config` itself. Cached paths stay.

@@ -41,7 +41,9 @@ std::optional<std::vector<AStarPoint>> PlainSearch(const AStarMapData& map, ASta
 {
     if (map[end] == Blocked)
         return std::nullopt;
-    const auto estimate = [&](AStarPoint point) { return 10 * (std::abs(end.x - point.x) + std::abs(end.y - point.y)); };
+    const auto estimate = [&](AStarPoint point) {
+        return 10 * (std::abs(end.x - point.x) + std::abs(end.y - point.y));
+    };
 
     std::list<SearchNode> open = {{start, nullptr, 0, estimate(start)}};
     std::list<SearchNode> closed;
