@@ -7,6 +7,7 @@
 #include "scripthost/loaders/ILRCodeLoader.h"
 #include "scripts/host/Probe.h"
 #include "scripts/support/ScriptTest.h"
+#include "support/ResidentMemory.h"
 #include "support/TestContent.h"
 
 #include <fstream>
@@ -183,13 +184,6 @@ TEST_F(LoaderTest, ADomainDroppedFromInsideLastsUntilTheCallReturns)
     };
     Load(Interpreted)->InvokeStaticMethod("Game.Entry", "DropOwnDomain");
     EXPECT_EQ(TakeNote(), "still here 1");
-}
-
-long ResidentKilobytes()
-{
-    long pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * sysconf(_SC_PAGESIZE) / 1024;
 }
 
 TEST_F(LoaderTest, MemoryStaysFlatOverManyDomains)

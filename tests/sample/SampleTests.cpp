@@ -1,0 +1,202 @@
+// The sample game from the start scene on, against the dev server, played with injected input.
+
+#include "base/Json.h"
+#include "base/Settings.h"
+#include "bindings/AllBindings.h"
+#include "boot/Main.h"
+#include "devserver/game/GameServer.h"
+#include "devserver/web/UpdateService.h"
+#include "engine/assets/BuiltInAssets.h"
+#include "engine/assets/SceneAsset.h"
+#include "engine/canvas/editing/InputField.h"
+#include "engine/host/Application.h"
+#include "engine/host/Frame.h"
+#include "engine/host/Screen.h"
+#include "engine/host/Time.h"
+#include "engine/object/Scene.h"
+#include "engine/reflect/Registry.h"
+#include "engine/reflect/SavedValues.h"
+#include "platform/PlatformSdk.h"
+#include "support/InjectedInput.h"
+#include "support/PixelTest.h"
+#include "support/ResidentMemory.h"
+#include "support/ui/UiTest.h"
+#include "ui/dialogs/AlertOk.h"
+#include "ui/extension/Lookup.h"
+
+namespace Zeph {
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+
+class Player {
+public:
+    /// `look` is called with a name at each sight worth a screenshot.
+    explicit Player(Action<std::string> look) : _look(std::move(look))
+    {
+        // Keeps the test out of the user's own keyring.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+        Application::SetReadOnlyPath(BuildDir() + "/sample/readonly");
+        Settings::Load(Application::ReadOnlyPath() + "/settings.json");
+        _game.emplace();
+        _web.emplace(DevServer::UpdateService::Options{.GamePort = _game->Port()});
+        Settings::Override({{"servers", {{"development", _web->Url()}}}});
+        PlatformSdk::SetPlatformType(PlatformType::Local);
+    }
+
+    ~Player() { Application::Shutdown(); }
+
+    void StartAndLogIn(const char* appMode)
+    {
+        const Ref<SceneObject> scene = BuiltInAssets::Load<SceneAsset>("Start")->Objects();
+        ReadSavedFields(*scene->GetComponentInChildren<Main>(true), {{"_appmode", appMode}}, nullptr);
+        Scene::Load(scene);
+        for (int splash = 0; splash < 20; ++splash)
+            Frame::Step(0.25);
+        ASSERT_TRUE(StepUntil([] { return static_cast<bool>(SceneObject::Find("/Shell")); }));
+        ASSERT_EQ(TextAt("/Shell/Home/Card/Status"), "Not logged in");
+
+        Press("/Shell/Home/Card/Login");
+        Press("/pfb_LocalAccount/Box/Account");
+        Type("Ada");
+        Press("/pfb_LocalAccount/Box/Password");
+        Type("secret");
+        _look("login");
+        Press("/pfb_LocalAccount/Box/Login");
+        ASSERT_TRUE(Shows("/Shell/Home/Card/Well/Answer", R"(The server answered {"request":1})"));
+        StepSeconds(3);
+        _look("home");
+    }
+
+    void SwitchLanguageAndBack()
+    {
+        Press("/Shell/Home/Language");
+        EXPECT_EQ(TextAt("/Shell/Home/Card/Status"), "已登录：Ada");
+        _look("home-chinese");
+        Press("/Shell/Home/Language");
+    }
+
+    void VisitEveryScreen()
+    {
+        Open("Heroes");
+        EXPECT_EQ(TextAt("/Shell/Page/Body/Cell"), "<b>Hero</b>");
+        Leave("heroes", "/Shell/Page/Back");
+
+        Open("World map");
+        const String hint = TextAt("/MapScreen/Canvas/Banner/Caption");
+        ClickAt(Vector2(Screen::Width(), Screen::Height()) * 0.55f);
+        EXPECT_NE(TextAt("/MapScreen/Canvas/Banner/Caption"), hint);
+        Leave("map", "/MapScreen/Canvas/Back");
+
+        Open("Widgets");
+        Fling(ScreenPointOf(At("/Shell/Page/Body/Widgets/List")), {0, 100});
+        Leave("widgets", "/Shell/Page/Back");
+
+        Open("Model");
+        Press("/ModelScreen/Canvas/Details");
+        Press("/ModelScreen/Canvas/Window/Panel/Close");
+        Leave("model", "/ModelScreen/Canvas/Back");
+    }
+
+    void LoseTheConnectionAndComeBack()
+    {
+        for (const auto& peer : _game->Peers())
+            peer->Close();
+        ASSERT_TRUE(StepUntil([] { return !OpenDialogs<AlertOk>().empty(); }));
+        _look("disconnected");
+        ClickPart(OpenDialogs<AlertOk>()[0], "Box/Ok");
+        ASSERT_TRUE(Shows("/Shell/Home/Card/Status", "Disconnected"));
+
+        const String lastAnswer = TextAt("/Shell/Home/Card/Well/Answer");
+        Press("/Shell/Home/Card/Login");
+        ASSERT_TRUE(StepUntil([&] { return TextAt("/Shell/Home/Card/Well/Answer") != lastAnswer; }));
+        EXPECT_EQ(TextAt("/Shell/Home/Card/Status"), "Logged in as Ada");
+    }
+
+private:
+    static Ref<Transform> At(const String& path)
+    {
+        const Ref<SceneObject> object = SceneObject::Find(path);
+        if (!object)
+            throw Error("Nothing is shown at " + path);
+        return object->GetTransform();
+    }
+
+    static String TextAt(const String& path) { return At(path)->GetComponent<Text>()->GetText(); }
+    static void Press(const String& path) { ClickPart(At(path), ""); }
+
+    static bool Shows(const String& path, const String& text)
+    {
+        return StepUntil([&] { return TextAt(path) == text; });
+    }
+
+    static void Open(const String& title)
+    {
+        for (const Ref<Text>& label : At("/Shell/Home/Menu")->GetSceneObject()->GetComponentsInChildren<Text>()) {
+            if (label->GetText() == title)
+                return ClickPart(label, "");
+        }
+        throw Error("The menu has no " + title);
+    }
+
+    void Leave(const std::string& screen, const String& backButton)
+    {
+        StepSeconds(0.3);
+        _look(screen);
+        Press(backButton);
+        EXPECT_TRUE(SceneObject::Find("/Shell/Home")) << screen;
+    }
+
+    Action<std::string> _look;
+    std::optional<DevServer::GameServer> _game;
+    std::optional<DevServer::UpdateService> _web;
+};
+
+/// Comes before the other fixtures: the call interface's slots follow the order of registration.
+struct ClientBindings {
+    ClientBindings() { Registry::Global().Include(RegisterAllBindings); }
+};
+
+class SampleTest : ClientBindings, public testing::WithParamInterface<const char*>, public PixelTest {
+protected:
+    SampleTest() : PixelTest(375, 667) {}
+};
+
+TEST_P(SampleTest, LogsInVisitsEveryScreenAndRecoversFromALostConnection)
+{
+    Player player([&](const std::string& name) { SaveScreenshot(std::string("sample-") + GetParam() + "-" + name); });
+    ASSERT_NO_FATAL_FAILURE(player.StartAndLogIn(GetParam()));
+    player.SwitchLanguageAndBack();
+    player.VisitEveryScreen();
+    player.LoseTheConnectionAndComeBack();
+    EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SampleTest, testing::Values("InterpretedHotFix", "ReflectionHotFix"),
+    [](const auto& info) { return info.param; });
+
+class SampleEndurance : ClientBindings, public EngineTest {};
+
+// Run by hand: sample_tests --gtest_also_run_disabled_tests --gtest_filter='*Endurance*'
+TEST_F(SampleEndurance, DISABLED_AHundredThousandFramesLeaveNoErrorAndMemoryFlat)
+{
+    Screen::SetSize(750, 1334);
+    Player player([](const std::string&) {});
+    ASSERT_NO_FATAL_FAILURE(player.StartAndLogIn("InterpretedHotFix"));
+    const auto playUntil = [&](int frame) {
+        while (Time::FrameCount() < frame && !HasFailure()) {
+            player.SwitchLanguageAndBack();
+            player.VisitEveryScreen();
+            player.LoseTheConnectionAndComeBack();
+        }
+        std::cout << "Resident after " << Time::FrameCount() << " frames: " << ResidentKilobytes() << " kB\n";
+        return ResidentKilobytes();
+    };
+    const long warm = playUntil(50000);
+    EXPECT_LT(playUntil(100000) - warm, 2048);
+    EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Zeph
