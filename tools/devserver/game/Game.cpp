@@ -99,7 +99,8 @@ void Game::Route(const std::shared_ptr<Peer>& peer, const Packet& packet)
 {
     switch (packet.Opcode) {
     case HeartBeat:
-        return peer->SendBytes(Wire::EncodeFrame(packet.Index, HeartBeatAnswer, "", FramingLike(packet)));
+        peer->SendBytes(Wire::EncodeFrame(packet.Index, HeartBeatAnswer, "", FramingLike(packet)));
+        return;
     case HeartBeatReply:
         return;
     case Login:

@@ -56,16 +56,18 @@ std::optional<Packet> Peer::Receive()
     return Wire::DecodePayload(*payload, Wire::DefaultKey());
 }
 
-void Peer::SendBytes(std::string_view bytes)
+bool Peer::SendBytes(std::string_view bytes)
 {
     const std::scoped_lock lock(_sendMutex);
     while (!bytes.empty() && !_hasEnded) {
         const ssize_t count = send(_descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (count >= 0)
-            bytes.remove_prefix(count);
-        else if (errno != EINTR)
-            return Close();
+        if (count < 0 && errno != EINTR) {
+            Close();
+            break;
+        }
+        bytes.remove_prefix(std::max<ssize_t>(count, 0));
     }
+    return bytes.empty();
 }
 
 void Peer::SendText(int index, int opcode, std::string_view text, Framing framing)

@@ -22,7 +22,8 @@ public:
     /// changes over. For the receiving thread.
     void SetSessionKey(std::string key) { _sessionKey = std::move(key); }
 
-    void SendBytes(std::string_view bytes);
+    /// False when the connection has ended.
+    bool SendBytes(std::string_view bytes);
     void SendText(int index, int opcode, std::string_view text, Framing framing = Framing::Plain);
 
     /// Ends the connection in good order.
