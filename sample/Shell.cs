@@ -36,6 +36,7 @@ public class Shell
         AddTile("英雄", InPage(HeroTable.Open));
         AddTile("世界地图", () => MapScreen.Open(_root));
         AddTile("控件", InPage(WidgetGallery.Open));
+        AddTile("聊天", InPage(page => ChatScreen.Open(page, _session.IsOnline)));
         AddTile("模型", () => ModelScreen.Open(_root));
     }
 
