@@ -75,10 +75,11 @@ std::vector<Piece> CutPieces(const String& segment)
 {
     std::vector<Piece> labels;
     for (const StringView name : TEXTCONTENT_TYPETAB) {
-        for (Piece& label : MatchLabel(segment, name))
-            labels.push_back(std::move(label));
+        std::vector<Piece> found = MatchLabel(segment, name);
+        const auto added = labels.insert(labels.end(), std::move_iterator(found.begin()), std::move_iterator(found.end()));
+        std::inplace_merge(
+            labels.begin(), added, labels.end(), [](const Piece& a, const Piece& b) { return a.Index < b.Index; });
     }
-    std::sort(labels.begin(), labels.end(), [](const Piece& a, const Piece& b) { return a.Index < b.Index; });
 
     std::vector<Piece> pieces;
     int end = 0;
