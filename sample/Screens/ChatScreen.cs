@@ -60,7 +60,7 @@ public static class ChatScreen
         row.FindText("Name").Value = (string)line["name"];
         var text = row.Find<HyperlinkText>("Text");
         text.FillEmoji(FillIcon);
-        text.SetHyperlinkListener((index, place) => MessageManager.Show("正在前往 {0}", place));
+        text.SetHyperlinkListener((index, place) => MessageManager.Show(Lang.Get("正在前往 {0}", place)));
         text.Value = (string)line["text"];
         if (lines.ChildCount > MostLines)
             Object.DestroyImmediate(lines.GetChild(0).SceneObject);

@@ -17,6 +17,7 @@
 #include "engine/reflect/Registry.h"
 #include "engine/reflect/SavedValues.h"
 #include "platform/PlatformSdk.h"
+#include "richtext/hypertext/HyperlinkText.h"
 #include "support/InjectedInput.h"
 #include "support/PixelTest.h"
 #include "support/ResidentMemory.h"
@@ -99,6 +100,38 @@ public:
         Leave("model", "/ModelScreen/Canvas/Back");
     }
 
+    void Chat()
+    {
+        const String chat = "/Shell/Page/Body/Chat/";
+        const auto lines = [&] { return At(chat + "View")->GetSceneObject()->GetComponentsInChildren<HyperlinkText>(); };
+        Open("Chat");
+        Press(chat + "Input");
+        Type("Good morning 😎 ");
+        Press(chat + "Emoji/Key2");
+        Press(chat + "Send");
+        Press(chat + "Input");
+        Type("{1f600|99999999999} {0x02=No/Such/Icon}");
+        PressKey(KeyCode::Return);
+        Press(chat + "Share");
+        ASSERT_TRUE(StepUntil([&] { return lines().size() == 3; }));
+        StepFrames(3);
+        EXPECT_EQ(lines()[0]->Parsed().Emojis.size(), 2u);
+
+        const Ref<HyperlinkText> place = lines()[2];
+        EXPECT_TRUE(place->GetSceneObject()->GetComponentInChildren<Image>()->IsActiveAndEnabled());
+        const std::vector<Rect> boxes = place->Parsed().Hrefs.at(0).boxes;
+        ASSERT_EQ(boxes.size(), 2u);
+        for (const Rect& box : boxes) {
+            StepSeconds(4);
+            ASSERT_FALSE(SceneObject::Find("Hint"));
+            const Vector2 at = (box.Center() - place->GetRect().Min()) / place->GetRect().Size();
+            ClickAt(ScreenPointOf(place, at));
+            StepSeconds(0.3);
+            EXPECT_EQ(At("Hint")->GetSceneObject()->GetComponentInChildren<Text>()->GetText(), "Marching to 312,87");
+        }
+        Leave("chat", "/Shell/Page/Back");
+    }
+
     void LoseTheConnectionAndComeBack()
     {
         for (const auto& peer : _game->Peers())
@@ -169,6 +202,7 @@ TEST_P(SampleTest, LogsInVisitsEveryScreenAndRecoversFromALostConnection)
     ASSERT_NO_FATAL_FAILURE(player.StartAndLogIn(GetParam()));
     player.SwitchLanguageAndBack();
     player.VisitEveryScreen();
+    player.Chat();
     player.LoseTheConnectionAndComeBack();
     EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
 }

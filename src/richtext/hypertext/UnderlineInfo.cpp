@@ -70,9 +70,11 @@ void UnderlineInfo::Draw(MeshBuilder& mesh, std::span<const Vertex, 4> underscor
         return;
     const float reach = std::max(offset.x, -1.0f);
     const float thickness = underscore[TopRight].Position.y - underscore[BottomRight].Position.y;
+    // The glyph's ends are soft, and would leave a gap between any two characters.
+    const float middle = (underscore[TopLeft].Uv0.x + underscore[TopRight].Uv0.x) / 2;
     std::array<Vertex, CornerCount> quad;
     for (size_t corner = 0; corner < CornerCount; ++corner)
-        quad[corner] = {.Color = color, .Uv0 = underscore[corner].Uv0};
+        quad[corner] = {.Color = color, .Uv0 = {middle, underscore[corner].Uv0.y}};
 
     for (size_t k = 0; k < boxes.size(); ++k) {
         if (boxes[k].width <= 0 || boxes[k].height <= 0)
