@@ -103,7 +103,9 @@ public:
     void Chat()
     {
         const String chat = "/Shell/Page/Body/Chat/";
-        const auto lines = [&] { return At(chat + "View")->GetSceneObject()->GetComponentsInChildren<HyperlinkText>(); };
+        const auto lines = [&] {
+            return At(chat + "View")->GetSceneObject()->GetComponentsInChildren<HyperlinkText>();
+        };
         Open("Chat");
         Press(chat + "Input");
         Type("Good morning 😎 ");

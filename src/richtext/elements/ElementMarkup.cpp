@@ -76,7 +76,8 @@ std::vector<Piece> CutPieces(const String& segment)
     std::vector<Piece> labels;
     for (const StringView name : TEXTCONTENT_TYPETAB) {
         std::vector<Piece> found = MatchLabel(segment, name);
-        const auto added = labels.insert(labels.end(), std::move_iterator(found.begin()), std::move_iterator(found.end()));
+        const auto added =
+            labels.insert(labels.end(), std::move_iterator(found.begin()), std::move_iterator(found.end()));
         std::inplace_merge(
             labels.begin(), added, labels.end(), [](const Piece& a, const Piece& b) { return a.Index < b.Index; });
     }
