@@ -19,40 +19,53 @@ namespace {
 
 using namespace Testing;
 
-/// Times the program until it says that it has started, and gives its peak memory by then.
-double TimeStart(benchmark::State& state, const std::string& program, const std::vector<std::string>& arguments)
-{
-    double peak = 0;
-    for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
-        Process process(program, arguments);
-        if (!process.WaitForOutput("started")) {
-            state.SkipWithError(process.Output().c_str());
-            break;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
-        peak = process.PeakMebibytes();
-    }
-    return peak;
-}
+using Clock = std::chrono::steady_clock;
 
 double barePeak = 0;
 
-void BareStart(benchmark::State& state)
+void SetTime(benchmark::State& state, Clock::duration time)
 {
-    barePeak = TimeStart(state, "zeph-bare", {});
-    state.counters["MiB"] = barePeak;
+    state.SetIterationTime(std::chrono::duration<double>(time).count());
 }
 
-/// The long step takes the clock through the splash screens in the fewest frames that it allows.
+void BareStart(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const Clock::time_point begin = Clock::now();
+        Process bare("zeph-bare", {});
+        if (!bare.WaitForOutput("started"))
+            return state.SkipWithError(bare.Output().c_str());
+        SetTime(state, Clock::now() - begin);
+        barePeak = bare.PeakMebibytes();
+    }
+}
+
+/// Leaves the splash screens out by adding two stretches: a whole run of one frame, and the time from the version check
+/// to the entry method in a second run.
 void ClientStart(benchmark::State& state)
 {
-    const PatchServer server;
+    std::atomic<Clock::time_point> asked;
+    PatchServer server;
+    server.On(PatchServer::UpdatePage, [&](const HttpRequest&) {
+        asked = Clock::now();
+        return HttpResponse{.Body = "{}"};
+    });
     const TempDir data;
-    const double peak = TimeStart(state, "zeph-client",
-        {"--headless", "--fixed-step", "10", "--server", server.Url(), "--data", data.Path(), "--scripts",
-            GameAssembly("Shipped")});
-    state.counters["extraMiB"] = peak - barePeak;
+    const auto launch = [&](const char* frames) {
+        return Process("zeph-client",
+            {"--headless", "--fixed-step", "1", "--frames", frames, "--server", server.Url(), "--data", data.Path(),
+                "--scripts", GameAssembly("Shipped")});
+    };
+    for (auto _ : state) {
+        const Clock::time_point begin = Clock::now();
+        launch("1").Wait();
+        const Clock::duration toFirstFrame = Clock::now() - begin;
+        Process client = launch("10000");
+        if (!client.WaitForOutput("started"))
+            return state.SkipWithError(client.Output().c_str());
+        SetTime(state, toFirstFrame + (Clock::now() - asked.load()));
+        state.counters["extraMiB"] = client.PeakMebibytes() - barePeak;
+    }
 }
 
 bool StartGame()

@@ -85,6 +85,18 @@ TEST_F(EndToEndTest, RunsAnAssemblyOfOnesOwnInEveryMode)
     EXPECT_THAT(client.Output(), HasSubstr("Can't find the type: No.Such"));
 }
 
+TEST_F(EndToEndTest, UnthrottledFramesWithoutAWindowDoNotPileUp)
+{
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "The sanitizer holds on to freed memory.";
+#endif
+    Process client = Launch(server.Url(), {"--headless", "--size", "750x1334"});
+    ASSERT_TRUE(client.WaitForOutput("game: update"));
+    const double atStart = client.PeakMebibytes();
+    std::this_thread::sleep_for(1s);
+    EXPECT_LT(client.PeakMebibytes(), atStart + 50);
+}
+
 TEST_F(EndToEndTest, AnUpdateSurvivesBeingKilledAgainAndAgain)
 {
     constexpr size_t FileCount = 200;

@@ -80,8 +80,9 @@ void Window::PollEvents()
 
 void Window::Present()
 {
+    // Without a swap to wait for, the driver would queue unthrottled frames by the gigabyte.
     if (_headless)
-        return;
+        return Device::Current().Finish();
     const Ref<RenderTexture> screen = Graphics::ScreenTarget();
     Device::Current().Copy(screen->Prepare(), screen->Area(), 0, screen->Area());
     SDL_GL_SwapWindow(_window);

@@ -31,8 +31,10 @@ Vector4 ReadNumbers(const Json& json, const std::string& field, Vector4 value)
 Ref<Object> ImportTexture(const AssetSource& source)
 {
     const auto texture = New<Texture2D>(1, 1);
-    texture->LoadImage(source.Data());
     Json settings = source.Meta();
+    const bool isReadable = !settings.contains("Readable") || settings["Readable"] != false;
+    texture->LoadImage(source.Data(), !isReadable);
+    settings.erase("Readable");
     for (const char* ofSprite : {"Pivot", "PixelsPerUnit", "Border"})
         settings.erase(ofSprite);
     source.ReadFields(texture, settings);

@@ -227,6 +227,8 @@ public:
             sameSize ? GL_NEAREST : GL_LINEAR);
     }
 
+    void Finish() override { glFinish(); }
+
     void ReadPixels(DeviceId target, std::span<Color32> pixels) override
     {
         const GlTexture& texture = _textures.at(target);

@@ -20,6 +20,7 @@ public:
     void Clear(const std::optional<Color>&) override {}
     void Draw(const DrawCall&) override {}
     void Copy(DeviceId, const PixelArea&, DeviceId, const PixelArea&) override {}
+    void Finish() override {}
     void ReadPixels(DeviceId, std::span<Color32>) override {}
 
 private:

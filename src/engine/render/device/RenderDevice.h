@@ -89,6 +89,9 @@ public:
     /// Copies colours between two targets, or to the window when `to` is 0. Leaves the current target undefined.
     virtual void Copy(DeviceId from, const PixelArea& fromArea, DeviceId to, const PixelArea& toArea) = 0;
 
+    /// Waits until everything asked for so far has been drawn.
+    virtual void Finish() = 0;
+
     /// Reads all of a target, bottom row first. Leaves the current target undefined.
     virtual void ReadPixels(DeviceId target, std::span<Color32> pixels) = 0;
 };
