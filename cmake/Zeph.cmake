@@ -19,12 +19,6 @@ if(ZEPH_SANITIZE)
     add_link_options(-fsanitize=${ZEPH_SANITIZE})
 endif()
 
-function(zeph_add_if_present folder)
-    if(EXISTS ${PROJECT_SOURCE_DIR}/${folder}/CMakeLists.txt)
-        add_subdirectory(${folder})
-    endif()
-endfunction()
-
 # Gives `target` the pkg-config modules that follow, for its own sources only.
 function(zeph_use_packages target)
     foreach(package IN LISTS ARGN)

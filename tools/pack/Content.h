@@ -30,7 +30,7 @@ struct AssetFile {
     std::optional<String> MetaSource() const;
 };
 
-/// What the content folders hold, sorted by the kinds that docs/content.md describes. A later folder's file replaces an
+/// What the content folders hold, sorted by the kinds that docs/bundles.md describes. A later folder's file replaces an
 /// earlier one's of the same path. An error names the file.
 struct Content {
     void AddFolder(const String& folder);

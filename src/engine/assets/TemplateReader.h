@@ -7,7 +7,7 @@ namespace Zeph::Engine {
 
 class AssetSource;
 
-/// Builds a template from the JSON of a ".prefab" or ".scene" file; docs/content.md describes both. An error names
+/// Builds a template from the JSON of a ".prefab" or ".scene" file; docs/bundles.md describes both. An error names
 /// the object, the component and the field, and leaves nothing behind. Main thread only.
 class TemplateReader {
 public:
