@@ -8,6 +8,8 @@
 #include "engine/host/Application.h"
 #include "engine/host/Preferences.h"
 
+#include <thread>
+
 namespace Zeph::Testing {
 namespace {
 
@@ -107,6 +109,35 @@ TEST_F(HotUpdateTest, AForcedUpdateWhoseListIsOfNoUseCanOnlyQuit)
     }
     EXPECT_TRUE(Application::QuitRequested());
     EXPECT_THAT(TakeGameLog(), IsEmpty());
+}
+
+TEST_F(HotUpdateTest, AServerThatGoesSilentIsGivenUpOnButASlowOneIsNot)
+{
+    server.Offer({{"a", "1"}});
+    server.Stall("/patch/a");
+    Launch();
+    ASSERT_TRUE(StepUntil([&] { return !server.Downloads().empty(); }));
+    StepSeconds(20);
+    EXPECT_THAT(server.Downloads(), SizeIs(1));
+    StepSeconds(41);
+    EXPECT_THAT(AwaitDialog(), AllOf(StartsWith("更新失败: "), HasSubstr("http error = timeout ")));
+    Press("Ok");
+    Press("No");
+
+    static std::atomic<size_t> allowed = 0;
+    server.Offer({{"a", "abcde"}});
+    server.On("/patch/a", [](const HttpRequest&) {
+        return HttpResponse{.Body = "abcde", .MaySend = [](size_t offset) { return offset < allowed; }};
+    });
+    const size_t asked = server.Downloads().size() + 1;
+    VersionManager::CheckUpdate();
+    ASSERT_TRUE(StepUntil([&] { return server.Downloads().size() == asked; }));
+    while (++allowed < 5) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        StepSeconds(12);
+    }
+    EXPECT_THAT(AwaitDialog(), StartsWith("更新成功"));
+    EXPECT_THAT(server.Downloads(), SizeIs(asked));
 }
 
 TEST_F(HotUpdateTest, OnMobileDataItAsksFirstAndHugeTotalsStayPositive)

@@ -36,7 +36,7 @@ protected:
     {
         options.insert(options.begin(),
             {"--app", content.ReadOnlyDir(), "--data", content.WritableDir(), "--server", url, "--size", "150x267",
-                "--fixed-step", "0.3"});
+                "--fixed-step", "0.05"});
         return {"zeph-client", options};
     }
 
@@ -80,7 +80,7 @@ TEST_F(EndToEndTest, RunsAnAssemblyOfOnesOwnInEveryMode)
         ASSERT_TRUE(client.WaitForOutput("game: patched 0.0.1 with Old")) << client.Output();
         EXPECT_EQ(client.Wait(), 0) << client.Output();
     }
-    Process client = Launch(server.Url(), {"--headless", "--entry", "No.Such.Start", "--frames", "1000"});
+    Process client = Launch(server.Url(), {"--headless", "--entry", "No.Such.Start", "--frames", "2000"});
     EXPECT_EQ(client.Wait(), 1);
     EXPECT_THAT(client.Output(), HasSubstr("Can't find the type: No.Such"));
 }

@@ -21,6 +21,14 @@ void Send(const HttpResponse& response, httplib::Response& target)
     target.status = response.Status;
     for (const auto& [name, value] : response.Headers)
         target.set_header(name, value);
+    if (response.MaySend) {
+        target.set_content_provider(response.Body.size(), "application/octet-stream",
+            [response](size_t offset, size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return !response.MaySend(offset) || sink.write(&response.Body[offset], 1);
+            });
+        return;
+    }
     if (!response.BreakOff) {
         target.set_content(response.Body, "application/octet-stream");
         return;

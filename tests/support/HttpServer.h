@@ -32,6 +32,8 @@ struct HttpResponse {
     std::map<std::string, std::string> Headers;
     /// Announces the whole body, but drops the connection after half of it.
     bool BreakOff = false;
+    /// When set, the body goes out byte by byte, each once this says yes to its offset.
+    std::function<bool(size_t)> MaySend;
 };
 
 /// A real HTTP server on a free loopback port. A path that was not set up answers 404 with an empty body. Paths may be

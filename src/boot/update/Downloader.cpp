@@ -5,11 +5,33 @@
 #include "core/helpers/Util.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Text.h"
+#include "engine/host/Time.h"
 #include "engine/web/WebRequest.h"
 
 namespace Zeph {
 
 using Engine::WebRequest;
+
+namespace {
+
+constexpr float MaxSilentSeconds = 30;
+
+/// Takes a frame even for an instant answer, so the bar moves and no callback runs inside Download.
+Engine::Routine UntilDoneOrSilent(WebRequest* request)
+{
+    size_t received = 0;
+    float silence = 0;
+    do {
+        co_await Engine::NextFrame();
+        if (request->IsDone())
+            co_return;
+        // By the frames' durations, so that time spent in the background does not count.
+        const bool hasMoved = std::exchange(received, request->DownloadedBytes()) != request->DownloadedBytes();
+        silence = hasMoved ? 0 : silence + Engine::Time::UnscaledDeltaTime();
+    } while (silence < MaxSilentSeconds);
+}
+
+} // namespace
 
 void Downloader::Download(const DownloadCfg& cfg, const Action<DownloadResult>& onFinish)
 {
@@ -40,11 +62,7 @@ Engine::Routine Downloader::Run(std::vector<DownloadCfg> jobs, ListCallback onOn
 {
     for (int index = 0; index < std::ssize(jobs); ++index) {
         WebRequest request = WebRequest::Get(jobs[index].url);
-        // A frame passes even for an instant answer, so the bar moves and no callback runs inside Download.
-        do
-            co_await Engine::NextFrame();
-        while (!request.IsDone());
-
+        co_await UntilDoneOrSilent(&request);
         const DownloadResult result = Judge(request, jobs[index].md5);
         _accepted += std::ssize(result.Data);
         Refresh();
@@ -56,7 +74,9 @@ Engine::Routine Downloader::Run(std::vector<DownloadCfg> jobs, ListCallback onOn
 Downloader::DownloadResult Downloader::Judge(WebRequest& request, const String& md5)
 {
     DownloadResult result{.Url = request.Url()};
-    if (request.NetworkError())
+    if (!request.IsDone())
+        result.Error = "timeout";
+    else if (request.NetworkError())
         result.Error = request.NetworkError();
     else if (request.ResponseCode() != 200)
         result.Error = request.Text();

@@ -24,7 +24,8 @@ struct DownloadCfg {
 };
 
 /// Downloads files one at a time behind a progress bar, and accepts those that come with status 200 and the right
-/// digest. It stores nothing, never retries and sets no time limit. Main thread only.
+/// digest. It stores nothing and never retries. A transfer may take any time, but fails once nothing has arrived for
+/// 30 seconds. Main thread only.
 class Downloader final : public Engine::Component {
 public:
     struct DownloadResult {

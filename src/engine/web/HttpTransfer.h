@@ -28,6 +28,7 @@ public:
 
     const std::optional<String>& Failure() const { return _failure; }
     int ResponseCode() const;
+    size_t BodySize() const { return _body.size(); }
     Bytes TakeBody() { return std::move(_body); }
 
 private:

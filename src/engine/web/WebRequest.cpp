@@ -73,6 +73,11 @@ bool WebRequest::IsDone()
     return !_transfer;
 }
 
+size_t WebRequest::DownloadedBytes() const
+{
+    return _transfer ? _transfer->BodySize() : _data.size();
+}
+
 void WebRequest::Wait()
 {
     while (!IsDone())

@@ -30,6 +30,9 @@ public:
 
     const String& Url() const { return _url; }
     bool IsDone();
+    /// How much of the body has arrived so far.
+    size_t DownloadedBytes() const;
+
     /// Blocks until the request is done.
     void Wait();
 
