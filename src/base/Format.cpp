@@ -4,10 +4,12 @@
 #include "base/NumberText.h"
 #include "base/Unicode.h"
 
+#include <cstdlib>
+
 namespace Zeph {
 namespace {
 
-/// Bounds an index or a width, so that a hostile format cannot ask for gigabytes of padding.
+/// Bounds an index, a width and the sum of all widths, so that a hostile format cannot ask for gigabytes of padding.
 constexpr int MaxNumber = 1000000;
 
 [[noreturn]] void ThrowMalformed()
@@ -43,7 +45,7 @@ int TakeNumber(StringView& rest)
 }
 
 /// Reads "index[,width][:format]}".
-String TakeItem(StringView& rest, std::span<const FormatArg> args)
+String TakeItem(StringView& rest, std::span<const FormatArg> args, int& totalWidth)
 {
     const auto index = static_cast<size_t>(TakeNumber(rest));
     if (index >= args.size()) {
@@ -54,6 +56,9 @@ String TakeItem(StringView& rest, std::span<const FormatArg> args)
     if (Take(rest, u",")) {
         SkipBlanks(rest);
         width = Take(rest, u"-") ? -TakeNumber(rest) : TakeNumber(rest);
+        totalWidth += std::abs(width);
+        if (totalWidth >= MaxNumber)
+            ThrowMalformed();
     }
     StringView format;
     if (Take(rest, u":")) {
@@ -83,6 +88,7 @@ String FormatList(StringArg format, std::span<const FormatArg> args)
 {
     String result;
     StringView rest = format;
+    int totalWidth = 0;
     while (true) {
         const StringView literal = rest.substr(0, rest.find_first_of(u"{}"));
         result += literal;
@@ -94,7 +100,7 @@ String FormatList(StringArg format, std::span<const FormatArg> args)
         else if (Take(rest, u"}}"))
             result += '}';
         else if (Take(rest, u"{"))
-            result += TakeItem(rest, args);
+            result += TakeItem(rest, args, totalWidth);
         else
             ThrowMalformed();
     }

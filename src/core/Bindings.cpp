@@ -30,6 +30,7 @@ void RegisterDiagnostics(Registry& registry)
 {
     registry.Class<GameLogger>("GameLogger")
         .AllAnyThread()
+        .Constructor<>()
         .StaticProperty("Instance", &GameLogger::Instance, &GameLogger::SetInstance)
         .Method("Init", &GameLogger::Init)
         .Method("Write", &GameLogger::WriteList, {"format", "params obj"})

@@ -89,6 +89,19 @@ TEST_F(LangTest, HostileMessagesEndInAText)
     for (int level = 0; level < 8; ++level)
         bomb = ToJsonText({{"text", "." + copies}, {"args", Json::array({bomb})}});
     EXPECT_LT(Lang::TranslateJsonString(bomb).Length(), 1 << 25);
+
+    const String padded = ToJsonText({{"text", "." + copies.Replace("0", "0,999999")}, {"args", Json::array({"x"})}});
+    EXPECT_EQ(Lang::TranslateJsonString(padded).Length(), padded.Length());
+}
+
+TEST_F(LangTest, ARightToLeftTranslationKeepsItsPlaceholders)
+{
+    InstallLanguages("ar",
+        {{"ar", {{"甲", u"{0} \u0628 {1}/{2:D2} \u2460"}, {"乙", u"<color={0}>\u0628 {1} \u062A</color>"}}},
+            {"en", {{"丙", "got {0} of {1}"}}}});
+    EXPECT_EQ(Lang::Get("甲", {"name", 3, 5}), u"3/05 \u2460 \u0628 name");
+    EXPECT_EQ(Lang::Get("乙", {"red", 7}), u"<color=red>\u062A 7 \u0628</color>");
+    EXPECT_EQ(Lang::Get("丙", {3, 5}), "got 3 of 5");
 }
 
 TEST_F(LangTest, AnotherThreadNeverSeesAMessagesPolicyOrHalfASource)

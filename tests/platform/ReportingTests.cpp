@@ -46,6 +46,16 @@ TEST_F(ReportingTest, OnlyAMainThreadExceptionOpensTheDialogAndOnlyOneAtATime)
     EXPECT_THAT(OpenDialogs<AlertError>(), testing::IsEmpty());
 }
 
+TEST_F(ReportingTest, AGetterThatThrowsDoesNotHideTheError)
+{
+    Handle::Init(
+        nullptr, nullptr, nullptr, [] { return "1.2"; }, []() -> String { throw NullReferenceError("no player yet"); });
+    Fail();
+    const auto dialogs = OpenDialogs<AlertError>();
+    ASSERT_EQ(dialogs.size(), 1U);
+    EXPECT_THAT(dialogs[0]->AlertText->GetText().ToUtf8(), testing::StartsWith("Version=1.2,Uid=null,"));
+}
+
 TEST_F(ReportingTest, AMissingTemplateIsLoggedOnceBesideTheOriginalError)
 {
     Application::SetReadOnlyPath(ReadOnly.Path());

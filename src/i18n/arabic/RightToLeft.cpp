@@ -15,6 +15,9 @@ namespace {
 // Stand-ins that the reshaper moves but does not change.
 constexpr char16_t SpanMark = 0x00AC;
 constexpr char16_t TagMark = 0x00B6;
+// The circled and bracketed numerals, which it places as it does a number.
+constexpr char16_t FirstNumeral = 0x2460;
+constexpr char16_t LastNumeral = 0x249B;
 
 String Protect(const String& text, const Regex& pattern, char16_t mark, std::vector<String>& pieces)
 {
@@ -47,6 +50,22 @@ String Restore(const String& text, char16_t mark, const std::vector<String>& pie
     return String::Join('\n', lines);
 }
 
+/// Swaps each format placeholder for a numeral of its own. Left in the text, "{0}" would get an Arabic digit and no
+/// longer be a placeholder.
+String ProtectPlaceholders(const String& text, std::map<char16_t, String>& placeholders)
+{
+    static const Regex pattern(R"(\{[0-9]+(, *-?[0-9]+)?(:[^{}\n]*)?\})");
+    char16_t numeral = FirstNumeral;
+    return pattern.Replace(text, [&](const RegexMatch& match) {
+        while (numeral <= LastNumeral && text.Contains(numeral))
+            ++numeral;
+        if (numeral > LastNumeral)
+            return match.Value;
+        placeholders[numeral] = match.Value;
+        return String::Repeat(numeral++, 1);
+    });
+}
+
 Regex ChunkPattern(int maxCharacters)
 {
     constexpr int LongestRepeat = 65535;
@@ -72,18 +91,23 @@ String ApplyRTLfix(const String& line, int maxCharacters, bool ignoreNumbers)
 
     std::vector<String> spanTexts;
     std::vector<String> tags;
+    std::map<char16_t, String> placeholders;
     String text;
     try {
         text = Protect(line, ignoreNumbers ? spansAndNumbers : spans, SpanMark, spanTexts);
         text = Protect(text, markup, TagMark, tags);
+        text = ProtectPlaceholders(text, placeholders);
         if (maxCharacters > 0)
             text = Wrap(text, maxCharacters);
     } catch (const TimeoutError&) {
         // A text too tangled to search is still shown.
         return Rtlform::ArabicFixer::Fix(line);
     }
+    text = Rtlform::ArabicFixer::Fix(text);
+    for (const auto& [numeral, placeholder] : placeholders)
+        text = text.Replace(numeral, placeholder);
     // Tags keep their order, so that an opening tag still comes before its closing one.
-    return Restore(Restore(Rtlform::ArabicFixer::Fix(text), TagMark, tags, false), SpanMark, spanTexts, true);
+    return Restore(Restore(text, TagMark, tags, false), SpanMark, spanTexts, true);
 }
 
 } // namespace Zeph::I18n

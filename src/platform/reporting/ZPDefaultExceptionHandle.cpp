@@ -26,12 +26,22 @@ Hooks& hooks = *new Hooks();
 Ref<AlertError> alert;
 bool ignoring = false;
 
+/// A getter that fails, say before the login, must not keep the dialog from showing the error.
+String Ask(const Func<String>& getter)
+{
+    try {
+        return getter ? getter() : "null";
+    } catch (const Error& error) {
+        Log::Warning("A getter of the error dialog failed: " + error.Message());
+        return "null";
+    }
+}
+
 String Header()
 {
-    const auto ask = [](const Func<String>& getter) { return getter ? getter() : "null"; };
     IPlatform* platform = hooks.Platform.get();
-    return Format("Version={0},Uid={1},Server={2},Time={3},Platform={4},channel={5}\n\n", ask(hooks.GetVersion),
-        ask(hooks.GetUid), ask(hooks.GetServerInfo), DateTime::Now(), platform ? platform->GetPlatformName() : "null",
+    return Format("Version={0},Uid={1},Server={2},Time={3},Platform={4},channel={5}\n\n", Ask(hooks.GetVersion),
+        Ask(hooks.GetUid), Ask(hooks.GetServerInfo), DateTime::Now(), platform ? platform->GetPlatformName() : "null",
         platform ? platform->GetChannel() : "null");
 }
 

@@ -99,6 +99,7 @@ public static class ScriptServices
     {
         var reports = new List<string>();
         CoreProbe.SetReportSink((name, message, stack) => reports.Add(stack));
+        GameLogger.Instance = new GameLogger();
         GameLogger.Instance.Init();
         var thread = new Thread(() =>
         {
