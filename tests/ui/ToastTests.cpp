@@ -37,6 +37,8 @@ TEST_F(ToastTest, ToastsComeUpHalfASecondApartAndMoreAreMadeWhenThePoolIsEmpty)
 TEST_F(ToastTest, AToastRisesFadesAndIsAsNewWhenItIsReusedAtOnce)
 {
     const auto hint = MessageManager::Show("first")->SetFontSize(40);
+    int shown = 0;
+    hint->SetOnShowCallback([&] { ++shown; });
     StepSeconds(0.5);
     EXPECT_EQ(hint->Root()->LocalScale(), Vector3(1));
     EXPECT_EQ(hint->Root()->Position().y, 1017);
@@ -50,6 +52,7 @@ TEST_F(ToastTest, AToastRisesFadesAndIsAsNewWhenItIsReusedAtOnce)
     StepFrames(5);
     EXPECT_EQ(hint->Text->GetColor(), (Color{0, 1, 0, 1}));
     EXPECT_EQ(hint->Text->FontSize(), 26);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(ToastTest, TheBlockerCountsAndRecoversFromOneReleaseTooMany)

@@ -30,7 +30,11 @@ void EmptyOwnText(const Ref<SceneObject>& root)
 
 void ClearNormal(const Ref<SceneObject>& root)
 {
-    UguiExtension::RemoveAllChildren(root->GetTransform());
+    const Ref<Transform> parent = root->GetTransform();
+    UguiExtension::RemoveAllChildren(parent);
+    // They last until the end of the frame, and a labelled text that follows before then must not pool them.
+    for (int child = parent->ChildCount() - 1; child >= 0; --child)
+        parent->GetChild(child)->SetParent(nullptr);
     EmptyOwnText(root);
 }
 

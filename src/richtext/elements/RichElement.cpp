@@ -71,7 +71,10 @@ void RichElement::SetRichTypeByName(const String& componentName)
 
 void RichElement::AddHttpUnderLine(const Ref<SceneObject>& parent) const
 {
-    LetOverflow(*parent->AddComponent<Text>());
+    const Ref<Text> label = parent->AddComponent<Text>();
+    LetOverflow(*label);
+    // A link's rectangle is lower than its line, so only centring puts it on the baseline of plain characters.
+    label->SetAlignment(TextAnchor::MiddleCenter);
     const Ref<RectTransform> underline =
         SceneObject::CreateRect("Underline")->AddComponent<Image>()->GetRectTransform();
     underline->SetParent(parent->GetTransform(), false);
@@ -157,6 +160,7 @@ void RichElement::AutoLayoutHttp()
     const Ref<RectTransform> underline = _tf->GetChild(0)->GetRectTransform();
     underline->SetLocalPosition({0, -size.y / 2 - UnderlineDrop, 1});
     underline->SetSizeDelta({size.x, UnderlineThickness});
+    _hasUnderline = true;
 }
 
 void RichElement::SetHttpCallback(const Action<>& callback)
@@ -176,6 +180,8 @@ void RichElement::adjustSize(int scale)
     } else if (_richType == RichType::RichText && _fontSize > scale) {
         SetTextFontSize(WrappingSubtract(_fontSize, scale));
         SetDeltaSize(PreferredSize());
+        if (_hasUnderline)
+            AutoLayoutHttp();
     }
 }
 

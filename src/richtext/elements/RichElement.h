@@ -61,7 +61,7 @@ public:
 
     /// Reads the first six hexadecimal digits.
     void SetHttpUnderlineColor(const String& hexColor);
-    /// Fits the underline to the element's size.
+    /// Fits the underline to the element's size, now and after `adjustSize`.
     void AutoLayoutHttp();
     /// Replaces whatever a click did before, since the object may have served another link.
     void SetHttpCallback(const Action<>& callback);
@@ -85,6 +85,7 @@ private:
     RichType _richType = RichType::RichSpace;
     int _fontSize = 0;
     int _pos = 0;
+    bool _hasUnderline = false;
 };
 
 } // namespace Zeph

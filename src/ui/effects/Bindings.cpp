@@ -25,6 +25,7 @@ void RegisterMeshEffectBindings(Registry& registry)
         .SavedAndBound("BottomColor", &Gradient::BottomColor);
     registry.Component<UIMirror, MeshEffect>("UIMirror")
         .Saved("_mirrorType", &UIMirror::Type)
+        .Property("RectTransform", [](const UIMirror& self) { return self.GetRectTransform(); })
         .Method("SetNativeSize", &UIMirror::SetNativeSize);
     registry.Enum<UIMirror::MirrorType>("UIMirror.MirrorType")
         .Value("Horizontal", UIMirror::MirrorType::Horizontal)

@@ -111,7 +111,9 @@ void RegisterListeners(Registry& registry)
             static_cast<void (*)(const Ref<Component>&, EventTriggerType, const Action<BaseEventData&>&, bool)>(
                 &SetListener),
             {"this Obj", "type", "callback", "isClearAll = true"})
+        .Internal()
         .Method("RemoveListener", &RemoveListener, {"this Obj", "type", "callback"})
+        .Internal()
         .Method("Add3DPressDownListener", &Add3DPressDownListener, {"this go", "callback"})
         .Method("Add3DPressUpListener", &Add3DPressUpListener, {"this go", "callback"})
         .Method("Add3DClickListener", &Add3DClickListener, {"this go", "callback"})
@@ -148,6 +150,7 @@ void RegisterMarkup(Registry& registry)
     };
     const char* const transfer = "transfer = \"\"";
     const char* const htmlColor = "htmlColor = \"\"";
+    const char* const color = "color = default(Zeph.Engine.Color)";
 
     add("ToHyperTextEmoji", ToHyperTextEmoji, {"this emojiName", transfer, "width = -1f", "height = -1f"});
     add("ToHyperTextCustom", ToHyperTextCustom, {"this path", transfer, "width = -1f", "height = -1f"});
@@ -157,25 +160,45 @@ void RegisterMarkup(Registry& registry)
     add("ToHyperTextUnderLine", Overload<Chars, Chars>(&ToHyperTextUnderLine), {"this content", htmlColor});
     add("ToHyperTextUnderLine", Overload<Chars, Color>(&ToHyperTextUnderLine), {"this content", "color"});
     add("ToRichTextColor", Overload<Chars, Chars>(&ToRichTextColor), {"this content", "colorName"});
-    add("ToRichTextColor", Overload<Chars, Color>(&ToRichTextColor),
-        {"this content", "color = default(Zeph.Engine.Color)"});
+    add("ToRichTextColor", Overload<Chars, Color>(&ToRichTextColor), {"this content", color});
     add("ToRichTextSize", &ToRichTextSize, {"this content", "size = 20"});
     add("ToRichTextBold", &ToRichTextBold, {"this content"});
     add("ToRichTextItalic", &ToRichTextItalic, {"this content"});
     add("ReplaceHyperTextLink", Overload<Chars, int, int, Chars, Chars>(&ReplaceHyperTextLink),
         {"this content", "startIndex", "length", "colorName", transfer});
     add("ReplaceHyperTextLink", Overload<Chars, int, int, Color, Chars>(&ReplaceHyperTextLink),
-        {"this content", "startIndex", "length", "color", transfer});
+        {"this content", "startIndex", "length", color, transfer});
     add("ReplaceRichTextColor", Overload<Chars, int, int, Chars>(&ReplaceRichTextColor),
         {"this content", "startIndex", "length", "colorName"});
     add("ReplaceRichTextColor", Overload<Chars, int, int, Color>(&ReplaceRichTextColor),
-        {"this content", "startIndex", "length", "color"});
+        {"this content", "startIndex", "length", color});
     add("ReplaceRichTextSize", &ReplaceRichTextSize, {"this content", "startIndex", "length", "size"});
     add("ReplaceRichTextBold", &ReplaceRichTextBold, {"this content", "startIndex", "length"});
     add("ReplaceRichTextItalic", &ReplaceRichTextItalic, {"this content", "startIndex", "length"});
     add("RGB_TO_HTML", &RGB_TO_HTML, {"this color"});
     add("RGBA_TO_HTML", &RGBA_TO_HTML, {"this color"});
     add("HTML_TRY_TO_RGB", &HTML_TRY_TO_RGB, {"this html", "out color"});
+}
+
+void RegisterItemWriters(Registry& registry)
+{
+    using namespace HyperTextFormat;
+    const char* const content = "content = \"\"";
+    const char* const transfer = "transfer = \"\"";
+    const char* const htmlColor = "htmlColor = \"\"";
+    const char* const width = "width = -1f";
+    const char* const height = "height = -1f";
+
+    registry.Static("UguiExtension.HyperTextFormat")
+        .Method("GetEmoji", &GetEmoji, {"emojiName = \"\"", transfer, width, height})
+        .Method("GetLink", &GetLink, {content, htmlColor, transfer})
+        .Method("GetCustom", &GetCustom, {"path", transfer, width, height})
+        .Method("GetEffect", &GetEffect, {"path", transfer, width, height})
+        .Method("GetUnderLine", &GetUnderLine, {content, htmlColor})
+        .Method("GetSize", &GetSize, {width, height})
+        .Method("GetColor", &GetColor, {htmlColor})
+        .Method("GetTransfer", &GetTransfer, {transfer, content})
+        .AllAnyThread();
 }
 
 } // namespace
@@ -189,6 +212,7 @@ void RegisterExtensionBindings(Registry& registry)
     RegisterListeners(registry);
     RegisterShortcuts(registry);
     RegisterMarkup(registry);
+    RegisterItemWriters(registry);
 }
 
 } // namespace Zeph

@@ -1,9 +1,21 @@
 using System;
 using System.Collections.Generic;
+using Zeph.Engine;
 
-// The operations that are generic over the script's own types.
+// The operations that are generic over the script's own types, or need nothing native.
 public static partial class UguiExtension
 {
+    public static void SetListener<T>(this T Obj, EventTriggerType type, Action<BaseEventData> callback,
+        bool isClearAll = true) where T : Component => SetListener((Component)Obj, type, callback, isClearAll);
+
+    public static void RemoveListener<T>(this T Obj, EventTriggerType type, Action<BaseEventData> callback)
+        where T : Component => RemoveListener((Component)Obj, type, callback);
+
+    /// <summary>Has no effect: it is given the field's validator, not the field. Set OnValidateInput instead.</summary>
+    public static void SetListener(this InputValidator inputValidate, InputValidator callback = null)
+    {
+    }
+
     public static bool IsEmpty<T>(this List<T> list) => list == null || list.Count == 0;
 
     public static bool IsOutOfRange<T>(this List<T> list, int index, bool throwException = false)

@@ -19,6 +19,8 @@ void RegisterToastBindings(Engine::Registry& registry)
         .Method("SetFontSize", &Hint::SetFontSize, {"size"})
         .Method("SetDistance", &Hint::SetDistance, {"distance"})
         .Method("SetTime", &Hint::SetTime, {"time"})
+        .Method("Reset", &Hint::Reset, {"uiCamera"})
+        .Method("SetDestroyCallback", &Hint::SetDestroyCallback, {"callback"})
         .Method("SetOnShowCallback", &Hint::SetOnShowCallback, {"callback"});
 
     registry.Static("MessageManager")

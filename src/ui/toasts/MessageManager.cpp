@@ -45,6 +45,8 @@ void HandOut(const Ref<Hint>& hint)
 void Park(const Ref<Hint>& hint)
 {
     hint->GetSceneObject()->SetActive(false);
+    // It would run again for whichever message this toast shows next.
+    hint->SetOnShowCallback(nullptr);
 }
 
 } // namespace

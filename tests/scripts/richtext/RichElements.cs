@@ -123,6 +123,28 @@ public static class RichElements
         Assert.Equal(1, _root.ChildCount);
     }
 
+    [Test]
+    public static void ALinkLinesUpWithItsNeighboursAndItsUnderlineShrinksWithIt()
+    {
+        SetUp(400, 15);
+        Show("a" + RAE.ToFormat("W", "OnTap", "1"));
+        var underline = (RectTransform)Piece(1).GetChild(0);
+        Assert.True(Piece(1).GetComponent<Text>().FontSize < 20);
+        Assert.Equal(Piece(0).GetComponent<Text>().Alignment, Piece(1).GetComponent<Text>().Alignment);
+        Assert.Equal(Piece(1).SizeDelta.x, underline.SizeDelta.x);
+    }
+
+    [Test]
+    public static void PiecesThatAPlainTextHasDoomedAreNotReused()
+    {
+        SetUp(400, 100);
+        Show("a<tab 4>");
+        Show("plain");
+        Show("b<tab 4>");
+        TestHost.StepFrames(1);
+        Assert.Items("b,", Pieces().Select(piece => piece.GetComponent<Text>()?.Value));
+    }
+
     public static void Note(string first, string second) => Events.Add(first + second);
 
     [Test]

@@ -87,6 +87,9 @@ public static class Extensions
         toggle.SetListener(EventTriggerType.PointerDown, data => calls.Add("dropped"));
         toggle.SetListener(EventTriggerType.PointerClick, data => calls.Add("first"));
         toggle.SetListener(EventTriggerType.PointerClick, data => calls.Add("second"), false);
+        Action<BaseEventData> removed = data => calls.Add("removed");
+        toggle.SetListener<Toggle>(EventTriggerType.PointerClick, removed, false);
+        toggle.RemoveListener<Toggle>(EventTriggerType.PointerClick, removed);
         UiHost.ClickPart(toggle, "");
         Assert.Items("toggled,first,second", calls);
 
@@ -122,6 +125,8 @@ public static class Extensions
         Assert.Equal("{0x01#=Shop}", "Shop".ToHyperTextLink());
         Assert.Equal("{<material=u#FF0000>Go</material>}", "Go".ToHyperTextUnderLine(new Color(1, 0, 0, 1)));
         Assert.Equal("<size=20><color=#000000>a</color></size>", "a".ToRichTextColor().ToRichTextSize());
+        Assert.Equal("{0x01#FF0000#=Shop}", UguiExtension.HyperTextFormat.GetLink("Shop", "FF0000"));
+        Assert.Equal("<color=#000000>a</color>b", "ab".ReplaceRichTextColor(0, 1));
         Assert.Equal("<b>a</b>-<b>a</b>", "a-a".ReplaceRichTextBold(0, 1));
         Assert.Throws<ArgumentException>(() => "a".ReplaceRichTextBold(0, 0));
 
