@@ -33,9 +33,12 @@ TEST_F(MainTest, StartsTheGameAndForwardsFramesAndNotifications)
     EXPECT_THAT(log, ElementsAre("shipped started", "update", "late update"));
     EXPECT_EQ(Application::TargetFrameRate(), 60);
 
+    // Under the sanitizer the counter also sees the script runtime's own calls of malloc.
+#if !__has_feature(address_sanitizer)
     const AllocationCounter allocations;
     StepFrames(10);
     EXPECT_EQ(allocations.Count(), 0u);
+#endif
 
     const auto simulator = SceneObject::Create()->AddComponent<SimulateSwitchToBackground>();
     simulator->SendEnterBackgroundMessage();

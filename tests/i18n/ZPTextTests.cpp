@@ -108,6 +108,13 @@ TEST_F(ZPTextTest, ArabicReadsFromTheRightWhileNumbersAndLatinKeepTheirOrder)
     EXPECT_LT(GlyphAt(text, 17).x, GlyphAt(text, 18).x);
 }
 
+TEST_F(ZPTextTest, AnArabicTranslationIsNotTurnedASecondTime)
+{
+    InstallLanguages("ar", {{"ar", {{"城", "مدينة"}}}});
+    const auto text = Show("城", 380, [](ZPText& self) { self.Localize = true; });
+    EXPECT_GT(GlyphAt(text, text->GetText().IndexOf(u'\uFEE3')).x, GlyphAt(text, text->GetText().IndexOf(u'\uFE94')).x);
+}
+
 TEST_F(ZPTextTest, GermanBreaksAfterAHyphenAndMeasuresItsCurrentText)
 {
     I18n::Lang::SetCurrentLangCode("de");

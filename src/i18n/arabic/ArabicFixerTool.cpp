@@ -242,6 +242,11 @@ String FixCustom(const String& str)
     return letters;
 }
 
+bool IsShaped(StringView text)
+{
+    return !std::all_of(text.begin(), text.end(), IsIgnoredCharacter);
+}
+
 bool HasArabic(StringView text)
 {
     return std::any_of(text.begin(), text.end(), IsArabic);

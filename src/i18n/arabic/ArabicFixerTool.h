@@ -15,4 +15,7 @@ String FixCustom(const String& str);
 /// Whether the text holds a unit of the Arabic blocks.
 bool HasArabic(StringView text);
 
+/// Whether it holds a letter that has been joined.
+bool IsShaped(StringView text);
+
 } // namespace Zeph::Rtlform::ArabicFixerTool

@@ -67,8 +67,11 @@ void FindLeftToRightRuns(const String& text, String& result, std::vector<Run>& r
 ZPText::Script ZPText::ScriptOf(const String& text) const
 {
     const String language = I18n::Lang::CurrentLangCode();
-    if ((IsArabicMix || language == u"ar") && Rtlform::ArabicFixerTool::HasArabic(text))
-        return Script::Arabic;
+    if ((IsArabicMix || language == u"ar") && Rtlform::ArabicFixerTool::HasArabic(text)) {
+        // A right-to-left translation is in visual order already, and mirroring would turn it back.
+        const bool isTranslation = I18n::Lang::IsRight2Left() && Rtlform::ArabicFixerTool::IsShaped(text);
+        return isTranslation ? Script::Plain : Script::Arabic;
+    }
     return language == u"de" && text.Contains('-') ? Script::German : Script::Plain;
 }
 
