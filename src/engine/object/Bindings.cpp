@@ -103,15 +103,34 @@ void RegisterObjects(Registry& registry)
 
     Searches<SceneObject>::Register(registry);
     Searches<Component>::Register(registry);
+}
 
+/// What script code is told about a scene.
+struct LoadedScene {
+    String Name;
+};
+
+Action<LoadedScene, LoadSceneMode>& SceneLoaded()
+{
+    static auto& loaded = *new Action<LoadedScene, LoadSceneMode>();
+    [[maybe_unused]] static const auto& source = Scene::Loaded() += [](const String& name, LoadSceneMode mode) {
+        if (loaded)
+            loaded({name}, mode);
+    };
+    return loaded;
+}
+
+void RegisterScenes(Registry& registry)
+{
     registry.Enum<LoadSceneMode>("Zeph.Engine.LoadSceneMode")
         .Value("Single", LoadSceneMode::Single)
         .Value("Additive", LoadSceneMode::Additive);
-    registry.Static("Zeph.Engine.Scene")
-        .Property("ActiveName", Scene::ActiveName)
-        .Property("Roots", Scene::Roots)
-        .Method("Load", Scene::Load, {"scene", "mode = Single"})
-        .Event("Loaded", &Scene::Loaded());
+    registry.Struct<LoadedScene>("Zeph.Engine.Scene")
+        .Field("Name", &LoadedScene::Name)
+        .StaticProperty("ActiveName", Scene::ActiveName)
+        .StaticProperty("Roots", Scene::Roots)
+        .StaticMethod("Load", Scene::Load, {"scene", "mode = Single"})
+        .StaticEvent("Loaded", &SceneLoaded());
 }
 
 void RegisterTransforms(Registry& registry)
@@ -214,6 +233,7 @@ void RegisterObjectBindings(Registry& registry)
 {
     RegisterValues(registry);
     RegisterObjects(registry);
+    RegisterScenes(registry);
     RegisterTransforms(registry);
     RegisterHost(registry);
 }

@@ -17,7 +17,7 @@ public:
     /// Skips a material that lacks "_SrcBlend" or "_DstBlend".
     void SwitchRenderingMode(RenderingMode mode);
 
-    /// Skips a material that lacks "_Engine::Color".
+    /// Skips a material that lacks "_Color".
     void SetAlpha(float alpha);
 
 protected:

@@ -54,8 +54,27 @@ public static class ScriptDictionary
         Assert.True(pairs.MoveNext());
         Assert.Null(((IEnumerator)pairs).Current);
         Assert.Throws<NotImplementedException>(pairs.Reset);
-        dictionary[3] = "c";
-        Assert.Throws<InvalidOperationException>(() => pairs.MoveNext());
-        Assert.True(dictionary.GetEnumerator().MoveNext());
+    }
+
+    [Test]
+    public static void AChangeEndsEveryWalk()
+    {
+        var changes = new Action<ILRDictionary<int, string>>[]
+        {
+            d => d[3] = "c", d => d[1] = "c", d => d.Remove(1), d => d.Clear()
+        };
+        foreach (var change in changes)
+        {
+            var dictionary = Sample();
+            IEnumerator[] walks =
+            {
+                dictionary.GetEnumerator(), dictionary.ForKey.GetEnumerator(), dictionary.ForValue.GetEnumerator()
+            };
+            Assert.True(Array.TrueForAll(walks, walk => walk.MoveNext()));
+            change(dictionary);
+            foreach (IEnumerator walk in walks)
+                Assert.Throws<InvalidOperationException>(() => walk.MoveNext());
+            Assert.Equal(dictionary.Count > 0, dictionary.GetEnumerator().MoveNext());
+        }
     }
 }

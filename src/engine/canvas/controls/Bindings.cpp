@@ -38,8 +38,34 @@ void RegisterButtons(Registry& registry)
     registry.Component<ToggleGroup>("Zeph.Engine.ToggleGroup")
         .SavedAndBound("AllowSwitchOff", &ToggleGroup::AllowSwitchOff)
         .Property("ActiveToggle", &ToggleGroup::ActiveToggle);
+}
+
+/// Script code gets and sets a dropdown's texts as an array of these.
+struct DropdownOption {
+    String Text;
+};
+
+std::vector<DropdownOption> OptionsOf(const Dropdown& dropdown)
+{
+    std::vector<DropdownOption> options;
+    for (const String& text : dropdown.Options())
+        options.push_back({text});
+    return options;
+}
+
+void SetOptions(Dropdown& dropdown, const std::vector<DropdownOption>& options)
+{
+    std::vector<String> texts;
+    for (const DropdownOption& option : options)
+        texts.push_back(option.Text);
+    dropdown.SetOptions(texts);
+}
+
+void RegisterDropdown(Registry& registry)
+{
     registry.Component<Dropdown, Selectable>("Zeph.Engine.Dropdown")
-        .SavedAndBound("Options", &Dropdown::Options, &Dropdown::SetOptions)
+        .Saved("Options", &Dropdown::Options, &Dropdown::SetOptions)
+        .Property("Options", &OptionsOf, &SetOptions)
         .Saved("Value", &Dropdown::Value, &Dropdown::SetValueWithoutNotify)
         .Property("Value", &Dropdown::Value, &Dropdown::SetValue)
         .Method("SetValueWithoutNotify", &Dropdown::SetValueWithoutNotify, {"value"})
@@ -51,6 +77,9 @@ void RegisterButtons(Registry& registry)
         .Property("IsExpanded", &Dropdown::IsExpanded)
         .Method("Show", &Dropdown::Show)
         .Method("Hide", &Dropdown::Hide);
+    registry.Struct<DropdownOption>("Zeph.Engine.Dropdown.Option")
+        .Factory([](const String& text) { return DropdownOption{text}; }, {"text"})
+        .Field("Text", &DropdownOption::Text);
 }
 
 void RegisterSliders(Registry& registry)
@@ -163,6 +192,7 @@ void RegisterEditing(Registry& registry)
 void RegisterControlClasses(Registry& registry)
 {
     RegisterButtons(registry);
+    RegisterDropdown(registry);
     RegisterSliders(registry);
     RegisterScrolling(registry);
     RegisterEditing(registry);
