@@ -73,7 +73,9 @@ void RegisterMessages(Registry& registry)
         .Field("Index", &NetMessage::Index)
         .Field("Opcode", &NetMessage::Opcode)
         .Field("JsonString", &NetMessage::JsonString)
-        .Field("ByteStream", &NetMessage::ByteStream);
+        .Field("ByteStream", &NetMessage::ByteStream)
+        .Method("ToString", &NetMessage::ToString)
+        .AnyThread();
 
     registry.Static("MessageHandler")
         .AllAnyThread()

@@ -92,11 +92,22 @@ String HotUpdateManager::GetHotUpdateListFile()
 
 void HotUpdateManager::HotUpdate(const P_UpdateData& updateData, const Callback& onUpdateFinish)
 {
-    const auto update = std::make_shared<Update>(Update{.Info = updateData.data, .OnFinish = onUpdateFinish});
     const DownloadCfg list{
-        .size = NominalListSize, .url = update->Info.url + "/" + ZpPath::HotfixList, .md5 = update->Info.md5};
-    ShowDownloader().Download(
-        list, [this, update](const Downloader::DownloadResult& result) { OnListArrived(update, result); });
+        .size = NominalListSize, .url = updateData.data.url + "/" + ZpPath::HotfixList, .md5 = updateData.data.md5};
+    ShowDownloader().Download(list, [this, updateData, onUpdateFinish](const Downloader::DownloadResult& result) {
+        OnListArrived(updateData, onUpdateFinish, result);
+    });
+}
+
+void HotUpdateManager::DownLoadFiles(const P_UpdateData& data, const Callback& onUpdateFinish,
+    const std::vector<HotfixMetaInfo>& updateList, InstalledFiles oldFileList)
+{
+    if (updateList.empty())
+        return onUpdateFinish(std::nullopt);
+    const auto update = std::make_shared<Update>(
+        Update{.Info = data.data, .OnFinish = onUpdateFinish, .Installed = std::move(oldFileList)});
+    if (!Log::Guard([&] { StartWithConsent(update, updateList); }))
+        update->Finish("download error");
 }
 
 Downloader& HotUpdateManager::ShowDownloader()
@@ -113,22 +124,21 @@ Downloader& HotUpdateManager::ShowDownloader()
     return downloader;
 }
 
-void HotUpdateManager::OnListArrived(const UpdatePointer& update, const Downloader::DownloadResult& result)
+void HotUpdateManager::OnListArrived(
+    const P_UpdateData& data, const Callback& onUpdateFinish, const Downloader::DownloadResult& result)
 {
     _downloader->SetActive(false);
     std::optional<std::vector<HotfixMetaInfo>> entries = ReadPatchList(result);
     if (!entries)
-        return update->Finish("download error");
-    std::erase_if(*entries, [&](const HotfixMetaInfo& entry) {
-        return IsOfAnotherLanguage(*entry.Path()) || update->Installed.Has(entry);
-    });
-    if (entries->empty())
-        return update->Finish({});
-    if (!Log::Guard([&] { DownLoadFiles(update, *entries); }))
-        update->Finish("download error");
+        return onUpdateFinish("download error");
+
+    InstalledFiles installed;
+    std::erase_if(*entries,
+        [&](const HotfixMetaInfo& entry) { return IsOfAnotherLanguage(*entry.Path()) || installed.Has(entry); });
+    DownLoadFiles(data, onUpdateFinish, *entries, std::move(installed));
 }
 
-void HotUpdateManager::DownLoadFiles(const UpdatePointer& update, const std::vector<HotfixMetaInfo>& updateList)
+void HotUpdateManager::StartWithConsent(const UpdatePointer& update, const std::vector<HotfixMetaInfo>& updateList)
 {
     std::vector<DownloadCfg> jobs;
     int64_t total = 0;
@@ -136,7 +146,7 @@ void HotUpdateManager::DownLoadFiles(const UpdatePointer& update, const std::vec
         jobs.push_back({.size = entry.Size(),
             .url = Format("{0}/{1}", update->Info.url, entry.Path()),
             .md5 = entry.Md5().value_or(""),
-            .path = *entry.Path(),
+            .path = entry.Path().value_or(""),
             .hotFix = entry});
         total += entry.Size();
     }

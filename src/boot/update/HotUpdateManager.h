@@ -21,6 +21,10 @@ public:
     /// Unless this throws, `onUpdateFinish` is called exactly once, in a later frame. Files that were stored stay, also
     /// after a failure, so the next update goes on from there.
     void HotUpdate(const P_UpdateData& updateData, const Callback& onUpdateFinish);
+    /// The rest of an update, once it is known what differs from `oldFileList`. With nothing to download it calls back
+    /// at once.
+    void DownLoadFiles(const P_UpdateData& data, const Callback& onUpdateFinish,
+        const std::vector<HotfixMetaInfo>& updateList, InstalledFiles oldFileList);
 
     /// Null before the first update.
     const Engine::Ref<Engine::SceneObject>& GetDownloader() const { return _downloader; }
@@ -30,8 +34,9 @@ private:
     using UpdatePointer = std::shared_ptr<Update>;
 
     Downloader& ShowDownloader();
-    void OnListArrived(const UpdatePointer& update, const Downloader::DownloadResult& result);
-    void DownLoadFiles(const UpdatePointer& update, const std::vector<HotfixMetaInfo>& updateList);
+    void OnListArrived(
+        const P_UpdateData& data, const Callback& onUpdateFinish, const Downloader::DownloadResult& result);
+    void StartWithConsent(const UpdatePointer& update, const std::vector<HotfixMetaInfo>& updateList);
     void RunPass(const UpdatePointer& update, const std::vector<DownloadCfg>& jobs, bool isFirst);
     void ShowOutcome(const UpdatePointer& update);
 

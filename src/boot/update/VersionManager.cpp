@@ -79,22 +79,6 @@ P_UpdateData ReadAnswer(const String& text)
     return answer;
 }
 
-void OnUpdateFinish(const std::optional<String>& errorInfo, bool isForce, UpdateType updateType)
-{
-    resultHandler(errorInfo, isForce, updateType);
-}
-
-void HotUpdate(const P_UpdateData& updateData)
-{
-    HotUpdateManager::Instance().HotUpdate(updateData, [info = updateData.data](const std::optional<String>& error) {
-        if (!error || error->IsEmpty())
-            SetVersion(info.ver);
-        Preferences::SetString(KeyPreLangCode, Lang::CurrentLangCode());
-        Log::Guard(Preferences::Save);
-        OnUpdateFinish(error, info.force == 1, UpdateType::HOT_UPDATE);
-    });
-}
-
 void Dispatch(const P_UpdateData& answer)
 {
     switch (answer.type) {
@@ -108,24 +92,6 @@ void Dispatch(const P_UpdateData& answer)
     default:
         throw Error("Undefined update type: " +
             (answer.type == UpdateType::Both ? "Both" : ToString(static_cast<int>(answer.type))));
-    }
-}
-
-void OnData(const std::optional<String>& response, const std::optional<String>& errorMsg)
-{
-    if (errorMsg) {
-        Alert::YesNo(Lang::Get("检查游戏版本失败，服务器无响应，请稍后再试。"), CheckUpdate, Application::Quit)
-            ->SetYesButonText(Lang::Get("重试"))
-            ->SetNoButonText(Lang::Get("取消"));
-        return;
-    }
-    const String text = response.value_or("");
-    try {
-        Dispatch(ReadAnswer(text));
-    } catch (const std::exception& exception) {
-        // Logged as an exception, it would open the error dialog on top of this one.
-        Log::Error(Error::From(exception).ToString());
-        Alert::Ok(Lang::Get("版本更新失败： ") + text);
     }
 }
 
@@ -178,6 +144,40 @@ String GetUpdateUrl(bool isTest)
     if (isInnerTest && (platform->GetPlatformName() == String("local") || GameServerListMode == 1))
         url += "&isLocal=" + Settings::Get("innerTestAccess");
     return url;
+}
+
+void OnData(const std::optional<String>& response, const std::optional<String>& errorMsg)
+{
+    if (errorMsg) {
+        Alert::YesNo(Lang::Get("检查游戏版本失败，服务器无响应，请稍后再试。"), CheckUpdate, Application::Quit)
+            ->SetYesButonText(Lang::Get("重试"))
+            ->SetNoButonText(Lang::Get("取消"));
+        return;
+    }
+    const String text = response.value_or("");
+    try {
+        Dispatch(ReadAnswer(text));
+    } catch (const std::exception& exception) {
+        // Logged as an exception, it would open the error dialog on top of this one.
+        Log::Error(Error::From(exception).ToString());
+        Alert::Ok(Lang::Get("版本更新失败： ") + text);
+    }
+}
+
+void HotUpdate(const P_UpdateData& updateData)
+{
+    HotUpdateManager::Instance().HotUpdate(updateData, [info = updateData.data](const std::optional<String>& error) {
+        if (!error || error->IsEmpty())
+            SetVersion(info.ver);
+        Preferences::SetString(KeyPreLangCode, Lang::CurrentLangCode());
+        Log::Guard(Preferences::Save);
+        OnUpdateFinish(error, info.force == 1, UpdateType::HOT_UPDATE);
+    });
+}
+
+void OnUpdateFinish(const std::optional<String>& errorInfo, bool isForce, UpdateType updateType)
+{
+    resultHandler(errorInfo, isForce, updateType);
 }
 
 void PackageUpdate()

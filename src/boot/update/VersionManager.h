@@ -32,6 +32,13 @@ void CheckInited();
 void Check(const ResultHandler& onUpdateFinish);
 void CheckUpdate();
 String GetUpdateUrl(bool isTest);
+
+/// Acts on the service's answer, or offers to ask again when there was none. A failure ends in a dialog.
+void OnData(const std::optional<String>& response, const std::optional<String>& errorMsg);
+/// Applies the patch, records its version if that worked, and tells the handler either way.
+void HotUpdate(const P_UpdateData& updateData);
+/// Runs the handler of the last Check.
+void OnUpdateFinish(const std::optional<String>& errorInfo, bool isForce, UpdateType updateType);
 /// Both turn their test switch on and send a request; the second also resets the versions.
 void PackageUpdate();
 void CheckVersionAndUpdate();

@@ -80,6 +80,19 @@ public static class Network
     }
 
     [Test]
+    public static void AnAnswerDescribesItselfOnTheReceiveThread()
+    {
+        LogIn();
+        BaseRpc.Send("echo", "[5]", (s, answer) =>
+        {
+            string text = "got " + answer;
+            s.RunInMainThread(() => Events.Add(text));
+        });
+        AwaitEvents(1);
+        Assert.Items("got index=2,opcdoe=1100,jsonString=[5]", Events);
+    }
+
+    [Test]
     public static void ErrorsReachTheUserAndTheScript()
     {
         ZPSocket socket = LogIn();
