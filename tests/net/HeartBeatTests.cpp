@@ -2,8 +2,11 @@
 #include "engine/host/Frame.h"
 #include "engine/host/Time.h"
 #include "net/rpc/BaseRpc.h"
+#include "net/rpc/MessageHandler.h"
 #include "net/socket/ZPSocketManager.h"
 #include "support/net/NetTest.h"
+
+#include <future>
 
 namespace Zeph::Testing {
 namespace {
@@ -97,6 +100,21 @@ TEST_F(HeartBeats, AnOldWaitDoesNotCloseANewConnection)
     Connect();
     Pass(30);
     EXPECT_TRUE(Socket()->IsConnected());
+}
+
+TEST_F(HeartBeats, AnOldPushIsNotAnsweredOnANewConnection)
+{
+    Mute = true;
+    const auto arrived = std::make_shared<std::promise<void>>();
+    MessageHandler::OnGame = [arrived](const auto&, const auto&) { arrived->set_value(); };
+    const auto peer = Connect();
+    peer->SendText(0, Opcode::Push::HEART_BEAT, "");
+    peer->SendText(0, Opcode::Recv::GAME, "");
+    ASSERT_EQ(arrived->get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+
+    Socket()->OnClose = [] { ADD_FAILURE() << "The new connection was reported closed."; };
+    Connect();
+    EXPECT_THAT(OpcodesSent(1), ElementsAre(Marker));
 }
 
 using SocketManager = NetTest;

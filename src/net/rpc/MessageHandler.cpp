@@ -46,8 +46,6 @@ MessageAction MainThreadActionFor(int opcode)
         return [](ZPSocket&, const NetMessage& message) { OnChat.CallIfSet(message.JsonString); };
     case Opcode::Push::ERROR:
         return HandleErrorPush;
-    case Opcode::Push::HEART_BEAT:
-        return [](ZPSocket& socket, const NetMessage&) { socket.OnHeartBeatPush(); };
     case Opcode::Push::USER:
         return [](ZPSocket&, const NetMessage& message) { OnUserPush.CallIfSet(message.JsonString); };
     case Opcode::Push::SYSTEM:
@@ -71,6 +69,8 @@ void OnMessageReceived(const std::shared_ptr<ZPSocket>& socket, NetMessage messa
             throw Error("There is not a handler to handle socket OnGameMessage!");
     } else if (opcode == Opcode::Recv::ERROR) {
         OnError.CallIfSet(socket, message);
+    } else if (opcode == Opcode::Push::HEART_BEAT) {
+        socket->PostHeartBeatReply();
     } else {
         // The server hangs up right after this push, before the main thread can mark the socket.
         if (opcode == Opcode::Push::ERROR && IsAccountConflict(message))

@@ -140,6 +140,15 @@ void ZPSocket::OnHeartBeatPush()
         _heartBeat->OnHearbeatPush(*this);
 }
 
+void ZPSocket::PostHeartBeatReply()
+{
+    const std::scoped_lock lock(_socketMutex);
+    RunInMainThread([this, asking = _socket] {
+        if (!_socket || _socket == asking)
+            OnHeartBeatPush();
+    });
+}
+
 void ZPSocket::OnApplicationPause(bool pause)
 {
     if (_heartBeat)

@@ -89,6 +89,8 @@ public:
     void OnHeartBeatPush();
     void OnApplicationPause(bool pause);
     void UpdateIdleNetwork();
+    /// Has the next Update run OnHeartBeatPush, unless the socket has connected anew by then. Any thread.
+    void PostHeartBeatReply();
 
     /// "[code-name]message", which also goes to the debug log. Any thread.
     static String GetSocketErrorMsg(const SocketError& e);
