@@ -23,13 +23,13 @@ bool IsPngOrJpeg(const Bytes& data)
 }
 
 /// Files hold their top row first.
-void CopyUpsideDown(const void* from, void* to, int width, int height)
+std::vector<Color32> UpsideDown(const Color32* pixels, size_t width, size_t height)
 {
-    const size_t rowSize = static_cast<size_t>(width) * Channels;
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(
-            static_cast<char*>(to) + rowSize * y, static_cast<const char*>(from) + rowSize * (height - 1 - y), rowSize);
-    }
+    std::vector<Color32> rows;
+    rows.reserve(width * height);
+    for (size_t y = height; y > 0; --y)
+        rows.insert(rows.end(), pixels + width * (y - 1), pixels + width * y);
+    return rows;
 }
 
 } // namespace
@@ -56,18 +56,19 @@ void Texture2D::LoadImage(const Bytes& data, bool markNonReadable)
         throw FormatError("The data is not a PNG or JPEG image.");
     if (width < 1 || height < 1 || width > MaxTextureSize || height > MaxTextureSize)
         throw FormatError(Zeph::Format("An image cannot be {0} x {1} pixels.", width, height));
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
+    std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(data.data(), size, &width, &height, nullptr, Channels), stbi_image_free);
     if (!decoded)
         throw FormatError("The image is damaged.");
 
-    std::vector<Color32> pixels(static_cast<size_t>(width) * height);
-    CopyUpsideDown(decoded.get(), pixels.data(), width, height);
+    _pixels = UpsideDown(reinterpret_cast<const Color32*>(decoded.get()), width, height);
+    decoded.reset();
     _width = width;
     _height = height;
-    _pixels = std::move(pixels);
-    for (Color32& pixel : _pixels)
-        pixel = InFormat(pixel);
+    if (_format != TextureFormat::RGBA32) {
+        for (Color32& pixel : _pixels)
+            pixel = InFormat(pixel);
+    }
     _handle.Reset();
     Apply();
     if (markNonReadable)
@@ -76,8 +77,7 @@ void Texture2D::LoadImage(const Bytes& data, bool markNonReadable)
 
 Bytes Texture2D::EncodeToPng() const
 {
-    std::vector<Color32> rows(GetPixels32().size());
-    CopyUpsideDown(_pixels.data(), rows.data(), _width, _height);
+    const std::vector<Color32> rows = UpsideDown(GetPixels32().data(), _width, _height);
     Bytes file;
     const auto append = [](void* context, void* data, int size) {
         Bytes& bytes = *static_cast<Bytes*>(context);
