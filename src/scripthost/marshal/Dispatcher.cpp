@@ -23,9 +23,10 @@ Dispatcher::~Dispatcher() = default;
 
 void Dispatcher::AddInternalCalls()
 {
-    mono_add_internal_call("Zeph.Interop.Native::Call", reinterpret_cast<const void*>(Call));
-    mono_add_internal_call("Zeph.Interop.Native::Release", reinterpret_cast<const void*>(Release));
-    mono_add_internal_call("Zeph.Interop.Native::IsUsable", reinterpret_cast<const void*>(IsUsable));
+    // A raw call leaves out the two changes of thread state that only cooperative suspension needs, which we turn off.
+    mono_dangerous_add_raw_internal_call("Zeph.Interop.Native::Call", reinterpret_cast<const void*>(Call));
+    mono_dangerous_add_raw_internal_call("Zeph.Interop.Native::Release", reinterpret_cast<const void*>(Release));
+    mono_dangerous_add_raw_internal_call("Zeph.Interop.Native::IsUsable", reinterpret_cast<const void*>(IsUsable));
 }
 
 void Dispatcher::Call(Dispatcher* self, int* frame) noexcept

@@ -4,10 +4,7 @@
 #include "engine/reflect/Registry.h"
 #include "engine/reflect/Temporary.h"
 #include "scripthost/marshal/Marshallers.h"
-#include "scripthost/marshal/Wrappers.h"
 #include "scripthost/runtime/Domain.h"
-#include "scripthost/runtime/Mono.h"
-#include "scripthost/runtime/ScriptRuntime.h"
 
 #include <algorithm>
 
@@ -30,23 +27,12 @@ NativeCall::NativeCall(Domain& domain, int slot)
     _isDirect = _handler && resultIsDirect && std::all_of(_layout.Arguments.begin(), _layout.Arguments.end(), isDirect);
 }
 
-void NativeCall::Run(void* frame) const
+void NativeCall::RequireMainThread() const
 {
-    if (!ScriptRuntime::IsMainThread() && !_slot.AnyThread)
-        ScriptRuntime::RequireMainThread(_slot.Name);
-    if (!_isDirect)
-        return RunConverting(frame);
-
-    void* arguments[CallTable::MaxParameters];
-    void** next = arguments;
-    for (const Field& field : _layout.Arguments) {
-        void* place = &At<char>(frame, field.Offset);
-        *next++ = field.How == Form::InPlace ? place : _wrappers.Resolve(Load(place), *field.Class);
-    }
-    _handler(arguments, &At<char>(frame, _layout.Result.Offset));
+    ScriptRuntime::RequireMainThread(_slot.Name);
 }
 
-[[gnu::noinline]] void NativeCall::RunConverting(void* frame) const
+void NativeCall::RunConverting(void* frame) const
 {
     // A script that makes objects in a loop must not wait for the next frame to get their memory back.
     if (_slot.IsConstructor && ScriptRuntime::IsMainThread())

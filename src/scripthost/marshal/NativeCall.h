@@ -1,14 +1,15 @@
 #pragma once
 
 #include "scripthost/marshal/FrameLayout.h"
+#include "scripthost/marshal/Wrappers.h"
+#include "scripthost/runtime/Mono.h"
+#include "scripthost/runtime/ScriptRuntime.h"
 
 namespace Zeph::Engine {
 class Temporary;
 }
 
 namespace Zeph::Interop {
-
-class Wrappers;
 
 /// Answers the calls of one slot in one domain: takes the arguments from the frame, runs the handler and puts the
 /// result back.
@@ -17,9 +18,25 @@ public:
     /// Throws an invalid-operation error when the domain has no handler for the slot.
     NativeCall(Domain& domain, int slot);
 
-    void Run(void* frame) const;
+    /// Inline, since a further function call is a tenth of what a direct call costs.
+    [[gnu::always_inline]] void Run(void* frame) const
+    {
+        if (!ScriptRuntime::IsMainThread() && !_slot.AnyThread)
+            RequireMainThread();
+        if (!_isDirect)
+            return RunConverting(frame);
+
+        void* arguments[CallTable::MaxParameters];
+        void** next = arguments;
+        for (const FrameLayout::Field& field : _layout.Arguments) {
+            void* place = &At<char>(frame, field.Offset);
+            *next++ = field.How == FrameLayout::Form::InPlace ? place : _wrappers.Resolve(Load(place), *field.Class);
+        }
+        _handler(arguments, &At<char>(frame, _layout.Result.Offset));
+    }
 
 private:
+    void RequireMainThread() const;
     void RunConverting(void* frame) const;
     void* TakeArgument(const FrameLayout::Field& field, void* frame, Engine::Temporary& temporary) const;
     void PutResult(const void* value, void* frame) const;
