@@ -37,6 +37,11 @@ MonoObject* NewObject(MonoClass* type)
     return Allocated(mono_object_new(mono_domain_get(), type));
 }
 
+MonoObject* NewObject(MonoVTable* table)
+{
+    return Allocated(mono_object_new_specific(table));
+}
+
 MonoObject* NewArray(MonoClass* element, size_t length)
 {
     if (length > INT_MAX)

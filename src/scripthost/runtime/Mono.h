@@ -74,6 +74,8 @@ bool VisitNumber(int typeCode, Visit visit)
 StringView ViewOf(MonoObject* string);
 MonoObject* NewString(StringView text);
 MonoObject* NewObject(MonoClass* type);
+/// The same for many objects of one class: it saves looking the class up in the domain.
+MonoObject* NewObject(MonoVTable* table);
 MonoObject* NewArray(MonoClass* element, size_t length);
 size_t LengthOf(MonoObject* array);
 char* ItemsOf(MonoObject* array);

@@ -5,7 +5,8 @@
 #include "scripthost/runtime/ManagedField.h"
 #include "scripthost/runtime/Mono.h"
 
-#include <algorithm>
+#include <array>
+#include <numeric>
 
 namespace Zeph {
 namespace {
@@ -49,25 +50,38 @@ std::vector<uint32_t> ReadKeys(
     return keys;
 }
 
-/// Each entry has the first key in its upper half and the item's index in its lower, so that most comparisons are of
-/// two adjacent integers.
-std::vector<uint64_t> SortedOrder(const std::vector<uint32_t>& keys, size_t width)
+/// A key in the upper half and an item's index in the lower.
+using Entry = uint64_t;
+
+/// A stable counting sort by the byte at `shift`.
+void SortByByte(std::vector<Entry>& entries, std::vector<Entry>& spare, int shift)
 {
-    std::vector<uint64_t> order(keys.size() / width);
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = uint64_t{keys[i * width]} << 32 | i;
-    const auto byAllKeys = [&](uint64_t left, uint64_t right) {
-        if (left >> 32 != right >> 32)
-            return left < right;
-        const uint32_t* leftKeys = &keys[static_cast<uint32_t>(left) * width];
-        const auto [mine, theirs] =
-            std::mismatch(leftKeys, leftKeys + width, &keys[static_cast<uint32_t>(right) * width]);
-        return mine == leftKeys + width ? left < right : *mine < *theirs;
-    };
-    if (width == 1)
-        std::sort(order.begin(), order.end());
-    else
-        std::sort(order.begin(), order.end(), byAllKeys);
+    const auto byteOf = [shift](Entry entry) { return static_cast<uint8_t>(entry >> shift); };
+    std::array<uint32_t, 256> places = {};
+    for (const Entry entry : entries)
+        ++places[byteOf(entry)];
+    if (places[byteOf(entries.front())] == entries.size())
+        return;
+    std::exclusive_scan(places.begin(), places.end(), places.begin(), 0u);
+    for (const Entry entry : entries)
+        spare[places[byteOf(entry)]++] = entry;
+    entries.swap(spare);
+}
+
+/// A radix sort, from the lowest byte of the last key to the highest of the first.
+std::vector<Entry> SortedOrder(const std::vector<uint32_t>& keys, size_t width)
+{
+    std::vector<Entry> order(keys.size() / width);
+    std::vector<Entry> spare(order.size());
+    std::iota(order.begin(), order.end(), 0);
+    for (size_t k = width; k-- > 0;) {
+        for (Entry& entry : order) {
+            const auto index = static_cast<uint32_t>(entry);
+            entry = Entry{keys[index * width + k]} << 32 | index;
+        }
+        for (const int shift : {32, 40, 48, 56})
+            SortByByte(order, spare, shift);
+    }
     return order;
 }
 
@@ -95,7 +109,7 @@ void SortByFields(const Any& scriptList, const std::vector<String>& names, const
     mono_gc_wbarrier_arrayref_copy(items, places, count);
 
     const std::vector<uint32_t> keys = ReadKeys({items, static_cast<size_t>(count)}, names, descending);
-    for (const uint64_t entry : SortedOrder(keys, names.size()))
+    for (const Entry entry : SortedOrder(keys, names.size()))
         Store(places++, items[static_cast<uint32_t>(entry)]);
     access.MarkChanged(list);
 }

@@ -32,6 +32,18 @@ MonoMethod* PublicConstructorOf(MonoClass* type)
     return constructor;
 }
 
+/// Whether the constructor only calls that of `object`, as the compiler's own does in a class without initialisers.
+bool DoesNothing(MonoMethod* constructor)
+{
+    constexpr uint32_t SizeOfBaseCall = 7; // ldarg.0, call with its token, ret
+    if (mono_class_get_parent(mono_method_get_class(constructor)) != mono_get_object_class())
+        return false;
+    const std::unique_ptr<MonoMethodHeader, decltype(&mono_metadata_free_mh)> body(
+        mono_method_get_header(constructor), mono_metadata_free_mh);
+    uint32_t size = 0;
+    return body && mono_method_header_get_code(body.get(), &size, nullptr) && size == SizeOfBaseCall;
+}
+
 } // namespace
 
 ScriptRows::ScriptRows(const Any& collection, bool runsConstructor)
@@ -62,14 +74,26 @@ std::optional<ManagedField> ScriptRows::FindField(StringArg name) const
 
 MonoObject* ScriptRows::NewRow()
 {
+    if (!_rowTable)
+        return NewFirstRow();
+    MonoObject* row = NewObject(_rowTable);
+    if (_constructor)
+        _domain.Invoke(_constructor, row, nullptr);
+    return row;
+}
+
+MonoObject* ScriptRows::NewFirstRow()
+{
     const bool constructs = _runsConstructor && !mono_class_is_valuetype(_rowClass);
-    if (constructs && !_constructor)
-        _constructor = PublicConstructorOf(_rowClass);
+    MonoMethod* constructor = constructs ? PublicConstructorOf(_rowClass) : nullptr;
     if ((mono_class_get_flags(_rowClass) & MONO_TYPE_ATTR_ABSTRACT) != 0)
         throw InvalidOperationError(FullNameOf(_rowClass) + " is abstract.");
     MonoObject* row = NewObject(_rowClass);
-    if (constructs)
-        _domain.Invoke(_constructor, row, nullptr);
+    // Even an empty one runs once, since that runs the class's static constructor.
+    if (constructor)
+        _domain.Invoke(constructor, row, nullptr);
+    _constructor = constructor && !DoesNothing(constructor) ? constructor : nullptr;
+    _rowTable = mono_object_get_vtable(row);
     return row;
 }
 

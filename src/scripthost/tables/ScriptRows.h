@@ -7,6 +7,8 @@
 
 #include <functional>
 
+struct MonoVTable;
+
 namespace Zeph {
 
 namespace Sqlite {
@@ -47,6 +49,8 @@ public:
         const Interop::ManagedField& field, Sqlite::SQLiteConnection& connection, int column) const;
 
 private:
+    /// Also checks the class, and finds out what the later rows need.
+    MonoObject* NewFirstRow();
     void Append(MonoObject* row) const;
 
     Interop::Domain& _domain;
@@ -56,6 +60,9 @@ private:
     MonoClass* _rowClass = nullptr;
     MonoClass* _keyClass = nullptr;
     bool _runsConstructor;
+    /// Null until the first row is made.
+    MonoVTable* _rowTable = nullptr;
+    /// Null when rows need none.
     MonoMethod* _constructor = nullptr;
 };
 

@@ -29,6 +29,15 @@ public static class Tables
         public override string ToString() => $"{id}:{name}:{level_int}:{hidden}";
     }
 
+    public class PlainRow
+    {
+        public int id;
+    }
+
+    public class DerivedRow : Row
+    {
+    }
+
     public struct Cell
     {
         public int id;
@@ -141,6 +150,30 @@ public static class Tables
             Assert.Equal(1, Ilrt.BytesAsList<Row>(Blob("", 1)).Count);
         else
             Assert.Throws<Exception>(() => Ilrt.BytesAsList<Row>(Blob("", 1)), "Error decodeRow");
+    }
+
+    [Test]
+    public static void EveryRowIsConstructedAlike()
+    {
+        SQLiteConnection connection = Open();
+        const string query = "SELECT id FROM t";
+        Func<Row, bool> isConstructed = row => row.origin != null;
+        Assert.Equal(Either(0, 3), Ilrt.TableAsList<Row>(connection, query).Count(isConstructed));
+        Assert.Equal(Either(0, 3), Ilrt.TableAsList<DerivedRow>(connection, query).Count(isConstructed));
+        Assert.Items("1,2,0", Ilrt.TableAsList<PlainRow>(connection, query).Select(row => row.id));
+    }
+
+    [Test]
+    public static void AFieldSortOrdersByEveryByteAndKeepsTiesInPlace()
+    {
+        if (!TestHost.IsInterpreted)
+            return;
+        var random = new System.Random(1);
+        List<Row> rows = Enumerable.Range(0, 2000)
+            .Select(i => new Row { id = random.Next() & 0x01010101, level_int = random.Next(-2, 2) }).ToList();
+        List<Row> expected = rows.OrderByDescending(row => row.level_int).ThenBy(row => row.id).ToList();
+        Ilrt.Sort(rows, null, new[] { "level_int", "id" }, new[] { true, false });
+        Assert.Equal(true, expected.SequenceEqual(rows));
     }
 
     [Test]
