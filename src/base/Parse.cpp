@@ -92,11 +92,6 @@ int ParseInt(StringArg text)
     return ReadInteger<int>(text).OrThrow("an Int32");
 }
 
-int64_t ParseLong(StringArg text)
-{
-    return ReadInteger<int64_t>(text).OrThrow("an Int64");
-}
-
 float ParseFloat(StringArg text)
 {
     return ReadReal<float>(text).OrThrow("a Single");
@@ -112,14 +107,6 @@ uint32_t ParseHex(StringArg text)
     return ReadWhole<uint32_t>(Trimmed(text), 16).OrThrow("a UInt32");
 }
 
-bool ParseBool(StringArg text)
-{
-    const String word = String(text.View()).Trim().ToLower();
-    if (word != "true" && word != "false")
-        throw FormatError("String was not recognized as a valid Boolean.");
-    return word == "true";
-}
-
 std::optional<int> TryParseInt(StringArg text)
 {
     return ReadInteger<int>(text).OrNothing();
@@ -133,11 +120,6 @@ std::optional<int64_t> TryParseLong(StringArg text)
 std::optional<float> TryParseFloat(StringArg text)
 {
     return ReadReal<float>(text).OrNothing();
-}
-
-std::optional<double> TryParseDouble(StringArg text)
-{
-    return ReadReal<double>(text).OrNothing();
 }
 
 std::optional<uint32_t> TryParseHex(StringArg text)

@@ -11,19 +11,15 @@
 namespace Zeph {
 
 int ParseInt(StringArg text);
-int64_t ParseLong(StringArg text);
 /// Real numbers may have thousands separators and an exponent, or be "NaN", "Infinity" or "-Infinity".
 float ParseFloat(StringArg text);
 double ParseDouble(StringArg text);
 /// Hexadecimal digits of either case, without sign or prefix.
 uint32_t ParseHex(StringArg text);
-/// "true" or "false" in any case.
-bool ParseBool(StringArg text);
 
 std::optional<int> TryParseInt(StringArg text);
 std::optional<int64_t> TryParseLong(StringArg text);
 std::optional<float> TryParseFloat(StringArg text);
-std::optional<double> TryParseDouble(StringArg text);
 std::optional<uint32_t> TryParseHex(StringArg text);
 
 } // namespace Zeph

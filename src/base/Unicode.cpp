@@ -51,10 +51,6 @@ Category CategoryOf(char32_t codePoint)
     return Categories[static_cast<unsigned char>(u_charType(static_cast<UChar32>(codePoint)))];
 }
 
-bool IsLetter(char16_t unit)
-{
-    return IsIn(unit, U_GC_L_MASK);
-}
 bool IsUpper(char16_t unit)
 {
     return IsIn(unit, U_GC_LU_MASK);
@@ -82,10 +78,6 @@ bool IsPunctuation(char16_t unit)
 bool IsSymbol(char16_t unit)
 {
     return IsIn(unit, U_GC_S_MASK);
-}
-bool IsSeparator(char16_t unit)
-{
-    return IsIn(unit, U_GC_Z_MASK);
 }
 bool IsControl(char16_t unit)
 {

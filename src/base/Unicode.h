@@ -41,7 +41,6 @@ constexpr char16_t ReplacementCharacter = 0xFFFD;
 
 Category CategoryOf(char32_t codePoint);
 
-bool IsLetter(char16_t unit);
 bool IsUpper(char16_t unit);
 bool IsLower(char16_t unit);
 /// A decimal digit of any script.
@@ -50,7 +49,6 @@ bool IsNumber(char16_t unit);
 bool IsLetterOrDigit(char16_t unit);
 bool IsPunctuation(char16_t unit);
 bool IsSymbol(char16_t unit);
-bool IsSeparator(char16_t unit);
 bool IsControl(char16_t unit);
 bool IsWhiteSpace(char16_t unit);
 

@@ -122,6 +122,8 @@ void Window::Open(const Options& options)
     // The frame loop keeps the pace.
     SDL_GL_SetSwapInterval(0);
     UpdateScreenSize();
+    if (float dpi = 0; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), nullptr, &dpi, nullptr) == 0 && dpi > 0)
+        Screen::SetDpi(dpi);
     ConnectTextEntry();
 }
 

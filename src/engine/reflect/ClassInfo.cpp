@@ -51,15 +51,6 @@ std::optional<int64_t> ClassInfo::EnumeratorValue(StringView name) const
     return std::nullopt;
 }
 
-const String* ClassInfo::EnumeratorName(int64_t value) const
-{
-    for (const Enumerator& enumerator : Enumerators) {
-        if (enumerator.Value == value)
-            return &enumerator.Name;
-    }
-    return nullptr;
-}
-
 String NativeName(std::type_index type)
 {
     const std::unique_ptr<char, decltype(&std::free)> name(

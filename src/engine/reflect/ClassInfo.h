@@ -119,8 +119,6 @@ struct ClassInfo {
 
     void AddEnumerator(const char* name, int64_t value);
     std::optional<int64_t> EnumeratorValue(StringView name) const;
-    /// Null when no enumerator has that value.
-    const String* EnumeratorName(int64_t value) const;
 };
 
 /// The C++ name of a type, for error messages.

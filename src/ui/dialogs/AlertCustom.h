@@ -21,7 +21,7 @@ private:
     friend DialogBindings;
 
     /// The background, which carries a button. Templates depend on the spelling.
-    Engine::Ref<Engine::RectTransform> _Mask; // NOLINT(bugprone-reserved-identifier)
+    Engine::Ref<Engine::RectTransform> _Mask;
 };
 
 } // namespace Zeph

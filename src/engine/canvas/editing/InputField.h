@@ -40,8 +40,6 @@ public:
     int CaretPosition() const { return _caret; }
     void SetCaretPosition(int position) { SetSelection(position, position); }
 
-    /// The end of the selection that the caret is not at.
-    int SelectionAnchor() const { return _anchor; }
     void SetSelection(int anchor, int caret);
     void SelectAll() { SetSelection(0, _text.Length()); }
 
