@@ -1,6 +1,7 @@
 #include "base/Error.h"
 #include "base/File.h"
 #include "core/sqlite/SQLiteConnection.h"
+#include "engine/reflect/Boxing.h"
 #include "support/LogCapture.h"
 #include "support/Paths.h"
 
@@ -70,25 +71,48 @@ TEST_F(Database, ConvertsColumnsToTheTypeAskedFor)
         ThrowsMessage<NotSupportedError>(StrEq("Don't know how to read DateTime")));
 }
 
-TEST_F(Database, RefusesUseWithoutAStatementAndClosesWithOneOpen)
+TEST_F(Database, StepsToMisuseWithoutAStatementAndClosesWithOneOpen)
 {
     SQLiteConnection connection = Open();
-    EXPECT_THROW(connection.Step(), InvalidOperationError);
-    Run(connection, "select 1");
+    EXPECT_EQ(connection.Step(), Result::Misuse);
+    for (const char* nothing : {"", "  ", "-- only a comment", "/* a */ ;"}) {
+        EXPECT_EQ(Run(connection, nothing), Result::Misuse) << nothing;
+        EXPECT_EQ(connection.GetColumnCont(), 0) << nothing;
+        EXPECT_THROW(connection.ReadInt(0), InvalidOperationError) << nothing;
+    }
+    EXPECT_EQ(Run(connection, "select 1, 2"), Result::Row);
+    EXPECT_EQ(connection.GetColumnCont(), 2);
     connection.FinalizeStmt();
     connection.FinalizeStmt();
+    EXPECT_EQ(connection.Step(), Result::Misuse);
     EXPECT_THROW(connection.ReadInt(0), InvalidOperationError);
 
     Run(connection, "select 1");
     EXPECT_THROW(Run(connection, "selekt"), Error);
-    EXPECT_THROW(connection.Step(), InvalidOperationError);
+    EXPECT_EQ(connection.Step(), Result::Misuse);
 
     Run(connection, "select 1");
     Run(connection, "select 2");
     connection.Close();
     connection.Close();
+    EXPECT_EQ(connection.Step(), Result::Misuse);
     EXPECT_THROW(connection.ReadInt(0), InvalidOperationError);
     EXPECT_THROW(connection.Prepare(), InvalidOperationError);
+}
+
+TEST_F(Database, ReadsABlobWholeAsBytes)
+{
+    SQLiteConnection connection = Open();
+    ASSERT_EQ(Run(connection, "select x'00ff0041', x'', 12, null"), Result::Row);
+    EXPECT_EQ(connection.ReadBlob(0), (Bytes{0, 0xff, 0, 0x41}));
+    const std::tuple<int, Any> cases[] = {{0, Engine::Box(Bytes{0, 0xff, 0, 0x41})}, {1, Engine::Box(Bytes())},
+        {2, Engine::Box(Bytes{'1', '2'})}, {3, nullptr}};
+    for (const auto& [index, expected] : cases) {
+        const Any read = connection.ReadCol(index, "Byte[]");
+        EXPECT_EQ(read.IsNull(), expected.IsNull()) << index;
+        if (!expected.IsNull())
+            EXPECT_EQ(Engine::Unbox<Bytes>(read), Engine::Unbox<Bytes>(expected)) << index;
+    }
 }
 
 TEST_F(Database, AFailedOpenOrKeyThrowsAndKeepsNoFileOpen)

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Numeric.h"
 #include "engine/host/Log.h"
+#include "engine/reflect/Boxing.h"
 
 namespace Zeph::Sqlite {
 
@@ -78,6 +79,8 @@ Any SQLiteConnection::ReadCol(int index, SQLite3::ColType type, StringArg clrTyp
         return int{static_cast<int16_t>(ReadInt(index))};
     if (name == u"SByte")
         return int{static_cast<int8_t>(ReadInt(index))};
+    if (name == u"Byte[]")
+        return Engine::Box(ReadBlob(index));
     throw NotSupportedError(String("Don't know how to read ") + name);
 }
 

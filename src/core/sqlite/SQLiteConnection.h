@@ -7,8 +7,9 @@
 namespace Zeph::Sqlite {
 
 /// A keyed database with one current statement: set CommandText, Prepare, Step while it gives Row and read the columns,
-/// then FinalizeStmt. Stepping or reading without a current statement throws InvalidOperationError. A wrong key shows
-/// at the first Prepare that needs the file. Main thread only.
+/// then FinalizeStmt. A query of only blanks or comments prepares no statement. Without a statement Step gives Misuse
+/// and GetColumnCont 0, as the library's own calls do, and reading a column throws InvalidOperationError. A wrong key
+/// shows at the first Prepare that needs the file. Main thread only.
 class SQLiteConnection {
 public:
     SQLiteConnection(const String& key, String databasePath, SQLiteOpenFlags openFlags, bool storeDateTimeAsTicks);
@@ -24,14 +25,14 @@ public:
 
     /// Finalises the current statement and compiles CommandText in its place.
     void Prepare();
-    /// The library's errors come back as the result.
-    SQLite3::Result Step() { return SQLite3::Step(Statement()); }
+    /// Never throws: the library's errors come back as the result.
+    SQLite3::Result Step() { return _stmt ? SQLite3::Step(_stmt.get()) : SQLite3::Result::Misuse; }
     void FinalizeStmt() { _stmt.reset(); }
     /// Finalises the current statement too. Closing again does nothing.
     void Close();
 
     /// Spelled as script code knows it.
-    int GetColumnCont() const { return SQLite3::ColumnCount(Statement()); }
+    int GetColumnCont() const { return _stmt ? SQLite3::ColumnCount(_stmt.get()) : 0; }
     std::optional<String> ColumnName16(int i) const { return SQLite3::ColumnName16(Statement(), i); }
     SQLite3::ColType ColumnType(int i) const { return SQLite3::ColumnType(Statement(), i); }
 
@@ -39,9 +40,11 @@ public:
     int64_t ReadLong(int index) const { return SQLite3::ColumnInt64(Statement(), index); }
     float ReadFloat(int index) const { return static_cast<float>(SQLite3::ColumnDouble(Statement(), index)); }
     std::optional<String> ReadString(int index) const { return SQLite3::ColumnString(Statement(), index); }
+    /// A text or a number comes as the bytes of its text, NULL as none.
+    Bytes ReadBlob(int index) const { return SQLite3::ColumnByteArray(Statement(), index); }
 
-    /// The column as the CLI type of that short name ("Int32", "String"); null for a NULL column. The 8- and 16-bit
-    /// integers are cut to their size and come back as 32-bit ones, and a decimal comes back as a double.
+    /// The column as the CLI type of that short name ("Int32", "String", "Byte[]"); null for a NULL column. The 8- and
+    /// 16-bit integers are cut to their size and come back as 32-bit ones, and a decimal comes back as a double.
     Any ReadCol(int index, StringArg clrType) const { return ReadCol(index, ColumnType(index), clrType); }
     Any ReadCol(int index, SQLite3::ColType type, StringArg clrType) const;
 

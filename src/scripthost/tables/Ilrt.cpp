@@ -13,11 +13,14 @@ namespace {
 using namespace Interop;
 using Sqlite::SQLiteConnection;
 
-/// Converts the column to the field's type. Enumerations, and classes other than texts, read as integers.
+/// Converts the column to the field's type. A byte array takes the blob; enumerations, and other classes than texts,
+/// read as integers.
 ColumnReader TypedReader(const ScriptRows& rows, const ManagedField& field, SQLiteConnection& connection, int column)
 {
     if (ColumnReader direct = DirectReader(field, connection, column))
         return direct;
+    if (ScriptRows::IsByteArray(field))
+        return ScriptRows::BlobReader(field, connection, column);
     const bool isScalar = mono_class_is_valuetype(field.Type) && !mono_class_is_enum(field.Type);
     const String typeName = isScalar ? mono_class_get_name(field.Type) : "Int32";
     return [=, &rows, &connection](

@@ -24,6 +24,16 @@ void BindByFieldType(std::vector<ColumnReader>& columns, const ManagedField& fie
         columns.push_back(std::move(read));
 }
 
+/// A database row also fills a byte array, with the column's blob.
+void BindByFieldType(
+    std::vector<ColumnReader>& columns, const ManagedField& field, SQLiteConnection& connection, int column)
+{
+    if (ScriptRows::IsByteArray(field))
+        columns.push_back(ScriptRows::BlobReader(field, connection, column));
+    else
+        BindByFieldType<SQLiteConnection, int>(columns, field, connection, column);
+}
+
 bool Sort_1(const Any& list, const std::vector<String>& fns, const std::vector<bool>& bs)
 {
     if (!list.IsNull() && !ScriptRows(list, false).AreScriptObjects())

@@ -147,6 +147,24 @@ ColumnReader ScriptRows::DecimalReader(
                MonoObject* row) { Store(field, row, ParseInt(connection.ReadString(column).value_or(String()))); };
 }
 
+bool ScriptRows::IsByteArray(const ManagedField& field)
+{
+    return field.TypeCode == MONO_TYPE_SZARRAY && mono_class_get_element_class(field.Type) == mono_get_byte_class();
+}
+
+ColumnReader ScriptRows::BlobReader(const ManagedField& field, Sqlite::SQLiteConnection& connection, int column)
+{
+    return [field, &connection, column](MonoObject* row) {
+        MonoObject* array = nullptr;
+        if (connection.ColumnType(column) != Sqlite::SQLite3::ColType::Null) {
+            const Bytes blob = connection.ReadBlob(column);
+            array = Interop::NewArray(mono_get_byte_class(), blob.size());
+            std::copy(blob.begin(), blob.end(), Interop::ItemsOf(array));
+        }
+        Interop::Store(field.In(row), array);
+    };
+}
+
 void RunQuery(Sqlite::SQLiteConnection& connection, const String& query, const std::function<void()>& read)
 {
     connection.SetCommandText(query);

@@ -48,6 +48,11 @@ public:
     ColumnReader DecimalReader(
         const Interop::ManagedField& field, Sqlite::SQLiteConnection& connection, int column) const;
 
+    static bool IsByteArray(const Interop::ManagedField& field);
+    /// Gives a byte array the column's blob whole; NULL leaves it null.
+    static ColumnReader BlobReader(
+        const Interop::ManagedField& field, Sqlite::SQLiteConnection& connection, int column);
+
 private:
     /// Also checks the class, and finds out what the later rows need.
     MonoObject* NewFirstRow();

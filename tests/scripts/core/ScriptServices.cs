@@ -37,20 +37,26 @@ public static class ScriptServices
     public static void ReadsAKeyedDatabase()
     {
         var database = new SQLiteConnection("key", FileStrategy.WritableDir + "/cfg", SQLiteOpenFlags.ReadWrite | SQLiteOpenFlags.Create, true);
-        database.CommandText = "select 1 as 名, -1, 0.25, null";
+        database.CommandText = "select 1 as 名, -1, 0.25, null, x'00ff41'";
         database.Prepare();
         Assert.Equal(SQLite3.Result.Row, database.Step());
         Assert.Equal("名", database.ColumnName16(0));
         Assert.Equal<object>(1, database.ReadCol(0, typeof(Rank)));
-        Assert.Equal<object>(1, database.ReadCol(0, typeof(byte[])));
+        Assert.Equal<object>(1, database.ReadCol(0, typeof(int[])));
+        Assert.Equal("00-FF-41", BitConverter.ToString((byte[])database.ReadCol(4, typeof(byte[]))));
+        Assert.Null(database.ReadCol(3, typeof(byte[])));
         Assert.Equal<object>("1", database.ReadCol(0, typeof(string)));
         Assert.Equal<object>((byte)255, database.ReadCol(1, typeof(byte)));
         Assert.Equal<object>(uint.MaxValue, database.ReadCol(1, typeof(uint)));
         Assert.Equal<object>(0.25m, database.ReadCol(2, typeof(decimal)));
         Assert.Null(database.ReadCol(3, typeof(DateTime)));
         Assert.Throws<NotSupportedException>(() => database.ReadCol(0, typeof(DateTime)), "Don't know how to read DateTime");
+        database.CommandText = "-- nothing to run";
+        database.Prepare();
+        Assert.Equal(SQLite3.Result.Misuse, database.Step());
+        Assert.Equal(0, database.GetColumnCont());
         database.Close();
-        Assert.Throws<InvalidOperationException>(() => database.Step());
+        Assert.Equal(SQLite3.Result.Misuse, database.Step());
     }
 
     [Test]

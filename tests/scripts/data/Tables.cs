@@ -76,6 +76,23 @@ public static class Tables
         Assert.Throws<Exception>(() => Ilrt.TableAsList<Row>(connection, "SELECT * FROM nowhere"), "sql error");
     }
 
+    public class Picture
+    {
+        public int id;
+        public byte[] data;
+    }
+
+    [Test]
+    public static void ABlobColumnFillsAByteArrayWhole()
+    {
+        SQLiteConnection connection = Open();
+        List<Picture> rows = Ilrt.TableAsList<Picture>(connection, "SELECT 1 id, x'00ff0041' data UNION ALL SELECT 2, NULL");
+        Assert.Items("00-FF-00-41,", rows.Select(row => row.data == null ? "" : BitConverter.ToString(row.data)));
+        var keyed = Ilrt.TableAsDictionary<int, Picture>(connection, "SELECT 3 id, x'' data", "id");
+        Assert.Items("3", keyed.Keys);
+        Assert.Equal("0", keyed[3].data == null ? "null" : keyed[3].data.Length.ToString());
+    }
+
     [Test]
     public static void ADictionaryIsKeyedByAField()
     {

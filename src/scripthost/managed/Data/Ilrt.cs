@@ -5,7 +5,7 @@ using Zeph.Sqlite;
 /// <summary>
 /// Reads a game's own row classes from the database and from table blobs. A query that does not compile throws; any
 /// later failure of a query ends it quietly with the rows so far. In the interpreter, rows of a script's class are not
-/// constructed, and only their int, long, float and string fields are filled.
+/// constructed, and only their int, long, float, string and byte array fields are filled.
 /// </summary>
 public static partial class Ilrt
 {
