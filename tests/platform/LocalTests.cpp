@@ -63,6 +63,20 @@ TEST_F(LocalTest, WithoutAKeyringThePasswordLastsForTheRun)
     ExpectNoPasswordIn(Writable.Path());
 }
 
+TEST_F(LocalTest, WithoutAKeyringAnOldPasswordStaysInThePreferences)
+{
+    Preferences::SetString(LocalAccount::LoginPasswords, "hunter2");
+    Preferences::Save();
+    EXPECT_EQ(LocalAccount::SavedPassword(), "hunter2");
+    EXPECT_EQ(LocalAccount::SavedPassword(), "hunter2");
+    EXPECT_EQ(TakeLog(LogType::Warning).size(), 1U);
+    EXPECT_EQ(Preferences::GetString(LocalAccount::LoginPasswords), "hunter2");
+    bool saved = false;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Writable.Path()))
+        saved = saved || (entry.is_regular_file() && File::ReadAllText(entry.path().string()).Contains("hunter2"));
+    EXPECT_TRUE(saved);
+}
+
 // The two halves of the test below, which runs each in a process of its own.
 
 TEST_F(LocalTest, DISABLED_AnOldPasswordMovesToTheKeyring)

@@ -59,14 +59,17 @@ String Get(const String& key)
     });
 }
 
-void Set(const String& key, const String& secret)
+bool Set(const String& key, const String& secret)
 {
     inMemory[key] = secret;
+    if (keyringFailed)
+        return false;
     AskKeyring([name = key.ToUtf8(), password = secret.ToUtf8()](GError** error) {
         secret_password_store_sync(&Schema, SECRET_COLLECTION_DEFAULT, name.c_str(), password.c_str(), nullptr, error,
             "key", name.c_str(), nullptr);
         return std::string();
     });
+    return !keyringFailed;
 }
 
 } // namespace Zeph::CredentialStore

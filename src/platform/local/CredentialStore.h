@@ -8,6 +8,7 @@ namespace Zeph::CredentialStore {
 
 /// Empty when there is none.
 String Get(const String& key);
-void Set(const String& key, const String& secret);
+/// Whether the keyring took it; when not, it lasts for this run only.
+bool Set(const String& key, const String& secret);
 
 } // namespace Zeph::CredentialStore

@@ -20,8 +20,9 @@ void Connect(InputField& field, String& value, const String& saved)
 
 String LocalAccount::SavedPassword()
 {
-    if (Preferences::HasKey(LoginPasswords)) {
-        CredentialStore::Set(LoginPasswords, Preferences::GetString(LoginPasswords));
+    // Without a keyring the old entry stays, or the password would not outlive this run.
+    if (Preferences::HasKey(LoginPasswords) &&
+        CredentialStore::Set(LoginPasswords, Preferences::GetString(LoginPasswords))) {
         Preferences::DeleteKey(LoginPasswords);
         Preferences::Save();
     }

@@ -22,7 +22,8 @@ public:
     static inline String Passwords;
     static inline String MobileNumber;
 
-    /// One that an older version left in the preferences is moved to the credential store first.
+    /// One that an older version left in the preferences is moved to the credential store first, and leaves the
+    /// preferences only once a keyring has it.
     static String SavedPassword();
 
     Engine::Ref<Engine::InputField> AccountField;
