@@ -95,6 +95,20 @@ TEST_F(BehavioursTest, TravellerFacesItsWayAndItsTrackIsDrawn)
     EXPECT_EQ(At<MovingTracker>("")->Positions().size(), 3 + 2);
 }
 
+TEST_F(BehavioursTest, ATrackKeepsOnlyItsNewestPositions)
+{
+    Load(R"({"components": {"MovingTracker": {"SampleRate": 1}}})");
+    const auto tracker = At<MovingTracker>("");
+    StepFrames(MovingTracker::MaxPositions + 5);
+    ASSERT_EQ(tracker->Positions().size(), MovingTracker::MaxPositions);
+    At("")->SetPosition({1, 2, 3});
+    StepFrames(10);
+    const std::vector<Vector3>& positions = tracker->Positions();
+    ASSERT_EQ(positions.size(), MovingTracker::MaxPositions);
+    EXPECT_EQ(std::count(positions.begin(), positions.end(), Vector3(1, 2, 3)), 10);
+    EXPECT_EQ(positions.back(), Vector3(1, 2, 3));
+}
+
 TEST_F(BehavioursTest, DelayShowsItsChildOnce)
 {
     Load(R"({"components": {"Delay": {"delayTime": 0.09}}, "children": [{"name": "Child"}]})");

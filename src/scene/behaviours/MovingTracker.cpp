@@ -13,8 +13,11 @@ void MovingTracker::OnEnable()
 
 void MovingTracker::Update()
 {
-    if (Engine::Time::FrameCount() % std::max(1, SampleRate) == 0)
-        _positions.push_back(GetTransform()->Position());
+    if (Engine::Time::FrameCount() % std::max(1, SampleRate) != 0)
+        return;
+    if (_positions.size() >= MaxPositions)
+        _positions.erase(_positions.begin());
+    _positions.push_back(GetTransform()->Position());
 }
 
 void MovingTracker::OnDrawGizmos()
