@@ -63,15 +63,21 @@ size_t FileStream::Read(int64_t offset, std::span<uint8_t> buffer) const
 
 Bytes FileStream::ReadAll() const
 {
+    const int64_t size = Size();
+    if (size > INT32_MAX)
+        ThrowIoError("read", _path, EFBIG);
+    Bytes bytes(static_cast<size_t>(size));
+    bytes.resize(Read(0, bytes));
+    return bytes;
+}
+
+int64_t FileStream::Size() const
+{
     struct stat status {};
     Checked("read", _path, [&] { return fstat(_descriptor, &status); });
     if (S_ISDIR(status.st_mode))
         ThrowIoError("read", _path, EISDIR);
-    if (status.st_size > INT32_MAX)
-        ThrowIoError("read", _path, EFBIG);
-    Bytes bytes(static_cast<size_t>(status.st_size));
-    bytes.resize(Read(0, bytes));
-    return bytes;
+    return status.st_size;
 }
 
 void FileStream::Write(ByteSpan bytes)

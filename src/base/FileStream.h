@@ -24,6 +24,7 @@ public:
     size_t Read(int64_t offset, std::span<uint8_t> buffer) const;
     /// The whole content, from the start.
     Bytes ReadAll() const;
+    int64_t Size() const;
     void Write(ByteSpan bytes);
     void Clear();
     /// Waits until the content is on the storage device.

@@ -5,6 +5,7 @@
 #include "engine/host/Application.h"
 #include "support/Paths.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <thread>
 
@@ -44,6 +45,33 @@ TEST_F(DebugLog, AppendsStampedLinesWhileOpenAndEnabled)
     _logger.Write("closed");
     EXPECT_EQ(_logger.GetLog(), "");
     EXPECT_EQ(WithoutStamps(File::ReadAllText(path)), "@anew\n");
+}
+
+TEST_F(DebugLog, KeepsTheNewestWholeLinesUnderItsCapFromRunToRun)
+{
+    std::string earlier;
+    for (int i = 0; earlier.size() <= GameLogger::MaxFileSize * 3 / 2; ++i)
+        earlier += "old " + std::to_string(i) + "\n";
+    const String path = _folder.Write("data/DebugLog", earlier);
+    const String filler = String::Repeat(u'填', 300);
+    for (int run = 0; run < 2; ++run) {
+        GameLogger logger;
+        logger.Init();
+        for (int i = 0; i < 6000; ++i) {
+            logger.Write("{0} {1} {2}", run, i, filler);
+            ASSERT_LE(std::filesystem::file_size(path.ToUtf8()), GameLogger::MaxFileSize) << run << " " << i;
+        }
+    }
+
+    const String log = WithoutStamps(File::ReadAllText(path));
+    EXPECT_GE(log.Length(), GameLogger::MaxFileSize / 2 / 3);
+    EXPECT_TRUE(log.StartsWith("@")) << log.Substring(0, 20);
+    EXPECT_TRUE(log.EndsWith("@1 5999 " + filler + "\n"));
+    GameLogger reader;
+    reader.Init();
+    const String kept = WithoutStamps(reader.GetLog());
+    EXPECT_TRUE(kept.StartsWith(log)) << kept.Substring(0, 20);
+    EXPECT_EQ(File::ReadAllText(path), "");
 }
 
 TEST_F(DebugLog, StaysSilentWithoutAWritableDirectory)

@@ -1,12 +1,15 @@
 #include "base/File.h"
+#include "base/Format.h"
 #include "base/Json.h"
 #include "base/Settings.h"
 #include "engine/host/Application.h"
 #include "platform/PlatformTest.h"
 #include "platform/reporting/BuglySDK.h"
+#include "platform/reporting/CrashAgent.h"
 #include "platform/reporting/ZPDefaultExceptionHandle.h"
 #include "ui/dialogs/AlertError.h"
 
+#include <filesystem>
 #include <thread>
 
 namespace Zeph {
@@ -82,6 +85,38 @@ TEST_F(ReportingTest, TheAgentIsSetUpOnceAndReportsErrorsButNotWarnings)
     EXPECT_EQ(ToJsonText(report),
         R"({"appId":"abroad","channel":"0","version":"1.2.3","user":"42","name":"LoggedError",)"
         R"("message":"an error","stack":""})");
+}
+
+TEST_F(ReportingTest, TheReportsKeepTheNewestWholeLinesUnderTheirCapFromRunToRun)
+{
+    const String path = Writable / "CrashReports";
+    std::string earlier;
+    while (earlier.size() <= CrashAgent::MaxReportsSize * 3 / 2)
+        earlier += R"({"name":"LoggedError","message":"from an earlier run"})"
+                   "\n";
+    File::WriteAllText(path, String(earlier));
+    PlatformSdk::Switch(PlatformType::Local);
+    BuglySDK::GetVersion = [] { return "1.2.3"; };
+    BuglySDK::Init(false);
+
+    const String filler = String::Repeat(u'错', 500);
+    for (int i = 0; i < 6000; ++i) {
+        Log::Error(Format("{0} {1}", i, filler));
+        ASSERT_LE(std::filesystem::file_size(path.ToUtf8()), CrashAgent::MaxReportsSize) << i;
+    }
+    TakeLog(LogType::Error);
+
+    const String content = File::ReadAllText(path);
+    EXPECT_GE(content.Length(), CrashAgent::MaxReportsSize / 2 / 3);
+    std::vector<String> messages;
+    for (const String& line : content.Split(u"\n")) {
+        if (!line.IsEmpty())
+            messages.push_back(ParseJson(line)["message"].get<String>());
+    }
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "5999 " + filler);
+    for (size_t i = 0; i < messages.size(); ++i)
+        EXPECT_EQ(messages[i], Format("{0} {1}", 6000 - messages.size() + i, filler));
 }
 
 } // namespace

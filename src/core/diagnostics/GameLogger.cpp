@@ -39,7 +39,7 @@ void GameLogger::Init()
     const bool writable = Directory::Exists(FileStrategy::WritableDir());
     if (writable) {
         const std::scoped_lock lock(_mutex);
-        _file.emplace(FileStrategy::WritableDir() + "/DebugLog", FileStream::Mode::Append);
+        _file.emplace(FileStrategy::WritableDir() + "/DebugLog", MaxFileSize);
     }
     _enable = writable;
     Write("------------------------------------------");
@@ -56,9 +56,7 @@ String GameLogger::GetLog()
     const std::scoped_lock lock(_mutex);
     if (!_file)
         return {};
-    String content = DecodeText(_file->ReadAll());
-    _file->Clear();
-    return content;
+    return DecodeText(_file->TakeAll());
 }
 
 void GameLogger::WriteList(StringArg format, std::span<const Any> obj)
@@ -72,7 +70,7 @@ void GameLogger::WriteList(StringArg format, std::span<const Any> obj)
 
     const std::scoped_lock lock(_mutex);
     if (_file)
-        _file->Write(AsBytes(line.ToUtf8()));
+        _file->Append(AsBytes(line.ToUtf8()));
 }
 
 } // namespace Zeph

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Any.h"
-#include "base/FileStream.h"
+#include "base/CappedFile.h"
 
 #include <array>
 #include <atomic>
@@ -9,10 +9,13 @@
 
 namespace Zeph {
 
-/// Writes time-stamped lines to the file "DebugLog" in the writable directory, once Init has opened it. Any thread;
-/// lines never interleave, and each is in the file when Write returns.
+/// Writes time-stamped lines to the file "DebugLog" in the writable directory, once Init has opened it. The file keeps
+/// the newest lines of this run and the earlier ones, up to MaxFileSize. Any thread; lines never interleave, and each
+/// is in the file when Write returns.
 class GameLogger {
 public:
+    static constexpr size_t MaxFileSize = 4 << 20;
+
     static std::shared_ptr<GameLogger> Instance();
     static void SetInstance(std::shared_ptr<GameLogger> logger);
 
@@ -38,7 +41,7 @@ public:
 private:
     std::atomic<bool> _enable = false;
     std::mutex _mutex;
-    std::optional<FileStream> _file;
+    std::optional<CappedFile> _file;
 };
 
 } // namespace Zeph

@@ -1,12 +1,11 @@
 #include "platform/reporting/CrashAgent.h"
 
+#include "base/CappedFile.h"
 #include "base/DateTime.h"
 #include "base/Json.h"
 #include "engine/host/Application.h"
 #include "engine/host/Log.h"
 #include "engine/host/Time.h"
-
-#include <fstream>
 
 namespace Zeph::CrashAgent {
 
@@ -25,6 +24,19 @@ struct Configuration {
     bool AutoQuit = false;
     bool DebugMode = false;
 } configuration;
+
+/// Opened again when the writable directory changes.
+std::optional<CappedFile> reports;
+
+void Write(const String& line)
+{
+    const String path = Application::WritablePath() + "/CrashReports";
+    if (!reports || reports->Path() != path) {
+        reports.reset();
+        reports.emplace(path, MaxReportsSize);
+    }
+    reports->Append(AsBytes(line.ToUtf8()));
+}
 
 Severity SeverityOf(LogType type)
 {
@@ -105,10 +117,13 @@ void ReportCaught(const String& name, const String& message, const String& stack
     const Json report{{"time", DateTime::UtcNow().ToString()}, {"appId", configuration.AppId},
         {"channel", configuration.Channel}, {"version", configuration.Version}, {"user", configuration.User},
         {"name", name}, {"message", message}, {"stack", stackTrace}};
-    const String path = Application::WritablePath() + "/CrashReports";
-    if (!(std::ofstream(path.ToUtf8(), std::ios::app) << ToJsonText(report).ToUtf8() + '\n' << std::flush))
-        Log::Warning("Can't write a crash report to " + path);
-    else if (configuration.DebugMode)
+    try {
+        Write(ToJsonText(report) + "\n");
+    } catch (const IoError& error) {
+        Log::Warning("Can't write a crash report: " + error.Message());
+        return;
+    }
+    if (configuration.DebugMode)
         Log::Info("Reported " + name);
 }
 

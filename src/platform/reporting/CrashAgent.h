@@ -3,8 +3,11 @@
 #include "base/Error.h"
 
 /// Stands in for a crash-report service's agent: each report becomes a line of JSON in the file "CrashReports" of the
-/// writable directory. Reports made before `InitWithAppId` are dropped. Main thread only.
+/// writable directory, which keeps the newest reports up to MaxReportsSize. Reports made before `InitWithAppId` are
+/// dropped. Main thread only.
 namespace Zeph::CrashAgent {
+
+constexpr size_t MaxReportsSize = 4 << 20;
 
 enum class Severity { Log, Debug, Info, Warning, Assert, Error, Exception };
 
