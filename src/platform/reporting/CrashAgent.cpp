@@ -25,19 +25,6 @@ struct Configuration {
     bool DebugMode = false;
 } configuration;
 
-/// Opened again when the writable directory changes.
-std::optional<CappedFile> reports;
-
-void Write(const String& line)
-{
-    const String path = Application::WritablePath() + "/CrashReports";
-    if (!reports || reports->Path() != path) {
-        reports.reset();
-        reports.emplace(path, MaxReportsSize);
-    }
-    reports->Append(AsBytes(line.ToUtf8()));
-}
-
 Severity SeverityOf(LogType type)
 {
     switch (type) {
@@ -118,7 +105,9 @@ void ReportCaught(const String& name, const String& message, const String& stack
         {"channel", configuration.Channel}, {"version", configuration.Version}, {"user", configuration.User},
         {"name", name}, {"message", message}, {"stack", stackTrace}};
     try {
-        Write(ToJsonText(report) + "\n");
+        // Opened for each report, so that one still lands after the writable directory has been emptied.
+        CappedFile(Application::WritablePath() + "/CrashReports", MaxReportsSize)
+            .Append(AsBytes((ToJsonText(report) + "\n").ToUtf8()));
     } catch (const IoError& error) {
         Log::Warning("Can't write a crash report: " + error.Message());
         return;
