@@ -236,10 +236,11 @@ Ref<SceneObject> CellScrollRect::TemplateCell()
 
 void CellScrollRect::CreateCellOnInit()
 {
-    for (int row = ViewTotalCount(); row >= 0; --row) {
-        for (int i = 0; i < ContentConstraintCount(); ++i)
-            Instantiate(TemplateCell(), HiddenContent())->GetTransform()->SetLocalScale(Vector3(1.0f));
-    }
+    // A screen that refreshes by starting its list again must not gain a stock each time, so only the cells that the
+    // parking container lacks are made. The shown ones have been parked by then.
+    const int64_t wanted = (int64_t{ViewTotalCount()} + 1) * ContentConstraintCount();
+    for (int64_t parked = HiddenContent()->ChildCount(); parked < wanted; ++parked)
+        Instantiate(TemplateCell(), HiddenContent())->GetTransform()->SetLocalScale(Vector3(1.0f));
 }
 
 Ref<Transform> CellScrollRect::ShowCell()

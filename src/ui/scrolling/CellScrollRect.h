@@ -18,8 +18,8 @@ public:
     using CellEvent = Engine::Event<Engine::Ref<Engine::Transform>, int>;
 
     /// Starts a list at the item `offset`; a negative count gives it no ends. The shown cells are parked without an
-    /// event. Every call adds a stock of cells and shows about half of all that are parked; the view fills up when the
-    /// content first moves.
+    /// event. The first call makes a stock of one row more than fills the view, and later ones reuse it; each shows
+    /// about half of the stock, and the view fills up when the content first moves.
     void InitCells(int cellCount, int offset);
 
     /// Empties the list, and parks the shown cells without an event.
@@ -85,6 +85,7 @@ private:
     }
 
     Engine::Ref<Engine::SceneObject> TemplateCell();
+    /// Tops the parked cells up to one row more than fills the view.
     void CreateCellOnInit();
     /// A parked cell, now the content's last child, or none.
     Engine::Ref<Engine::Transform> ShowCell();

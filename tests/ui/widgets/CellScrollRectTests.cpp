@@ -1,4 +1,5 @@
 #include "engine/host/Frame.h"
+#include "engine/object/Scene.h"
 #include "support/CellList.h"
 #include "support/EngineTest.h"
 #include "support/InjectedInput.h"
@@ -46,7 +47,7 @@ protected:
     std::map<int, Ref<Transform>> Cells;
 };
 
-TEST_F(CellScrollRectTest, EachStartAddsAStockAndShowsHalfOfIt)
+TEST_F(CellScrollRectTest, EachStartReusesOneStockAndShowsHalfOfIt)
 {
     Make();
     List->InitCells(50, 0);
@@ -56,13 +57,44 @@ TEST_F(CellScrollRectTest, EachStartAddsAStockAndShowsHalfOfIt)
 
     Events.clear();
     List->InitCells(0, 0);
-    EXPECT_EQ(List->HiddenContent()->ChildCount(), 18);
-    EXPECT_EQ(List->VerticalNormalizedPosition(), 0.5f);
+    EXPECT_EQ(List->HiddenContent()->ChildCount(), 9);
     List->InitCells(2, 0);
     List->ClearCells();
     Fling({50, 100}, {0, 300});
     EXPECT_THAT(Events, ElementsAre("+0", "+1"));
     EXPECT_EQ(List->Content->ChildCount(), 1);
+}
+
+TEST_F(CellScrollRectTest, AScreenThatStartsItsListAgainAndAgainKeepsOneStock)
+{
+    const auto objects = [] {
+        size_t count = 0;
+        for (const Ref<SceneObject>& root : Scene::Roots())
+            count += root->GetComponentsInChildren<Transform>(true).size();
+        return count;
+    };
+    const auto cells = [this] { return List->Content->ChildCount() - 1 + List->HiddenContent()->ChildCount(); };
+    MakeGrid(3);
+    List->InitCells(40, 0);
+    const std::vector<std::string> first = Events;
+    StepFrames();
+    const size_t once = objects();
+    EXPECT_EQ(cells(), 27);
+
+    for (int call = 1; call < 1000; ++call)
+        List->InitCells(40 + call % 7, 3 * (call % 5));
+    StepFrames();
+    EXPECT_EQ(objects(), once);
+
+    // A start after many is the same as the first, and the view still fills when the content moves.
+    Events.clear();
+    List->InitCells(40, 0);
+    EXPECT_EQ(Events, first);
+    const size_t shown = List->Content->ChildCount() - 1;
+    Fling({50, 100}, {0, 300});
+    EXPECT_GT(List->Content->ChildCount() - 1, shown);
+    EXPECT_EQ(cells(), 27);
+    EXPECT_EQ(objects(), once);
 }
 
 TEST_F(CellScrollRectTest, WithNothingParkedTheFirstCellIsReusedAndTheOthersStayPut)
