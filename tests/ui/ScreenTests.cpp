@@ -13,6 +13,7 @@
 #include "ui/screen/CameraAdapt.h"
 #include "ui/screen/ScreenAdapt.h"
 #include "ui/screen/UiCamera.h"
+#include "ui/screen/UiCameraBinder.h"
 #include "ui/toasts/MessageManager.h"
 
 namespace Zeph {
@@ -87,6 +88,24 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenTest,
     testing::Values(Shape{750, 1334, AdaptResolution::Expected, {0, 0, 750, 1334}, "Top", {0, 0}},
         Shape{1125, 2436, AdaptResolution::Vertical, {0, 91.5f, 1125, 2253}, "Top", {0, -61}},
         Shape{1536, 2048, AdaptResolution::Horizontal, {192.29f, 0, 1151.42f, 2048}, "right", {-125.25f, 0}}));
+
+using BinderTest = UiTest;
+
+TEST_F(BinderTest, TheBinderDrawsItsCanvasThroughTheInterfaceCameraAndAddsOneWhereThereIsNone)
+{
+    const Ref<SceneObject> bare = SceneObject::Create();
+    const Ref<SceneObject> overlay = SceneObject::CreateRect();
+    overlay->AddComponent<Canvas>();
+    for (const Ref<SceneObject>& object : {bare, overlay}) {
+        object->AddComponent<UiCameraBinder>();
+        const Ref<Canvas> canvas = object->GetComponent<Canvas>();
+        ASSERT_TRUE(canvas);
+        EXPECT_EQ(canvas->GetRenderMode(), RenderMode::ScreenSpaceCamera);
+        EXPECT_EQ(canvas->WorldCamera(), UiCamera::Camera());
+    }
+    EXPECT_EQ(overlay->GetComponents<Canvas>().size(), 1u);
+    EXPECT_THAT(TakeLog(LogType::Exception), testing::IsEmpty());
+}
 
 using GrayTest = PixelTest;
 

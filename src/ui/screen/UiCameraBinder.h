@@ -4,10 +4,11 @@
 
 namespace Zeph {
 
-/// Binds the canvas of its object to the interface's camera when it is created. Main thread only.
+/// Binds the canvas of its object to the interface's camera when it is created, and adds the canvas if the object
+/// has none. Main thread only.
 class UiCameraBinder final : public Engine::Component {
 protected:
-    void Awake() override { UiCamera::BindCanvas(GetComponent<Engine::Canvas>()); }
+    void Awake() override { UiCamera::BindCanvas(GetSceneObject()->GetOrAddComponent<Engine::Canvas>()); }
 };
 
 } // namespace Zeph
