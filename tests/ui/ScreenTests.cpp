@@ -69,9 +69,9 @@ TEST_P(ScreenTest, DialogsFitAndBarsCoverExactlyTheMargins)
     StepFrames();
     const Vector2 corner = shape.Viewport.Min();
     EXPECT_THAT(Pixel(RoundToInt(corner.x) + 1, RoundToInt(corner.y) + 1), IsColor(77, 128, 102));
-    if (shape.Resolution != AdaptResolution::Expected)
-        EXPECT_THAT(
-            Pixel(std::max(RoundToInt(corner.x) - 2, 0), std::max(RoundToInt(corner.y) - 2, 0)), IsColor(0, 0, 0));
+    // A margin of a fraction of a pixel has no pixel of its own to look at.
+    if (corner.x >= 2 || corner.y >= 2)
+        EXPECT_THAT(Pixel(FloorToInt(corner.x / 2), FloorToInt(corner.y / 2)), IsColor(0, 0, 0));
 
     const auto dialog = Alert::YesNo("Send 1,200 soldiers to the northern pass?\n派遣部队前往北方关隘？");
     MessageManager::Show("The walls have been repaired");
@@ -84,8 +84,48 @@ TEST_P(ScreenTest, DialogsFitAndBarsCoverExactlyTheMargins)
     SaveScreenshot(Format("dialog-{0}x{1}", shape.Width, shape.Height).ToUtf8());
 }
 
+/// Looks at the boxes of a message that is far too long for any screen, and at their buttons.
+TEST_P(ScreenTest, ALongDialogStaysOnTheScreenWithItsButtonsWhole)
+{
+    const Shape& shape = GetParam();
+    String stack = "NullReferenceException: Object reference not set to an instance of an object";
+    for (int line = 1; line <= 60; ++line)
+        stack += Format("\n  at Army.March{0} ()", line);
+    const String longText = String::Repeat('x', 1000).Replace("x", "Hold the pass. ").Substring(0, 1000);
+    struct Case {
+        std::function<Ref<AlertBox>()> Open;
+        std::vector<const char*> Buttons;
+    };
+    const Case cases[] = {{[&] { return Alert::Ok(longText); }, {"Box/Ok"}},
+        {[&] { return Alert::Error(stack); }, {"Box/No", "Box/Yes"}}};
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.Buttons.size() == 1 ? "Ok" : "Error");
+        const Ref<AlertBox> dialog = item.Open();
+        StepFrames();
+        const Ref<Transform> root = dialog->GetTransform();
+        const auto box = UguiExtension::Find<RectTransform>(root, "Box");
+        EXPECT_GT(dialog->AlertText->PreferredHeight(), UguiExtension::Find<RectTransform>(root, "Box/Well")->Size().y);
+        EXPECT_GE(ScreenPointOf(box, {0, 0}).y, 0);
+        EXPECT_LE(ScreenPointOf(box, {1, 1}).y, static_cast<float>(shape.Height));
+        for (const char* path : item.Buttons) {
+            const auto button = UguiExtension::Find<Image>(root, path);
+            // Both ends of the button are drawn in its own colour, so no part of it is cut off.
+            for (const float y : {0.08f, 0.92f}) {
+                const Vector2 point = ScreenPointOf(button, {0.5f, y});
+                const Color32 colour = Color32(button->GetColor());
+                EXPECT_THAT(Pixel(RoundToInt(point.x), RoundToInt(point.y)), IsColor(colour.r, colour.g, colour.b))
+                    << path << " at " << y;
+            }
+        }
+        SaveScreenshot(Format("long-dialog-{0}-{1}x{2}", item.Buttons.size(), shape.Width, shape.Height).ToUtf8());
+        dialog->Close();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenTest,
     testing::Values(Shape{750, 1334, AdaptResolution::Expected, {0, 0, 750, 1334}, "Top", {0, 0}},
+        Shape{1080, 1920, AdaptResolution::Horizontal, {0.27f, 0, 1079.46f, 1920}, "right", {-0.1875f, 0}},
+        Shape{1080, 2340, AdaptResolution::Vertical, {0, 88.56f, 1080, 2162.88f}, "Top", {0, -61.5f}},
         Shape{1125, 2436, AdaptResolution::Vertical, {0, 91.5f, 1125, 2253}, "Top", {0, -61}},
         Shape{1536, 2048, AdaptResolution::Horizontal, {192.29f, 0, 1151.42f, 2048}, "right", {-125.25f, 0}}));
 

@@ -1,7 +1,6 @@
 #include "ui/dialogs/AlertBox.h"
 
 #include "core/audio/AudioManager.h"
-#include "engine/host/Screen.h"
 #include "ui/ZOrder.h"
 
 namespace Zeph {
@@ -44,7 +43,6 @@ void AlertBox::SetTextFontStyle(int fontSize, Color color)
 
 void AlertBox::Awake()
 {
-    _maxTextHeight = static_cast<float>(Screen::Height() - _screenMargin);
     _canvas->SetSortingOrder(ZOrder::Alert);
 }
 
@@ -54,7 +52,7 @@ void AlertBox::Resize()
     SetHeight(*_textRect, height);
     SetHeight(*_content, height);
 
-    const float grow = std::min(height, _maxTextHeight) - _textBgRect->SizeDelta().y + TextPadding;
+    const float grow = std::min(height, MaxTextHeight()) - _textBgRect->SizeDelta().y + TextPadding;
     if (grow > 0) {
         SetHeight(*_bgRect, _bgRect->SizeDelta().y + grow);
         SetHeight(*_textBgRect, _textBgRect->SizeDelta().y + grow);
@@ -75,6 +73,15 @@ void AlertBox::OnClick(const Ref<Button>& button, const Action<>& handler)
         if (self)
             handler();
     });
+}
+
+float AlertBox::MaxTextHeight() const
+{
+    // The text is measured in the canvas's units, and so is its cap: a screen of more pixels than the design has would
+    // let a cap in pixels grow the box past the screen's edges. The root canvas spans the screen, or the camera's
+    // letterboxed part of it.
+    const float screenHeight = _canvas->RootCanvas()->GetRectTransform()->Size().y;
+    return screenHeight - static_cast<float>(_screenMargin);
 }
 
 void AlertBox::ScrollToTop() const

@@ -24,7 +24,8 @@ public:
     Engine::Ref<Engine::Text> AlertText;
 
 protected:
-    /// `screenMargin` is how many pixels of the screen's height the message may not grow into.
+    /// `screenMargin` is how much of the canvas's height, in its own units, the message may not grow into. The
+    /// buttons and the rest of the box live in it.
     explicit AlertBox(int screenMargin = 400) : _screenMargin(screenMargin) {}
 
     void Awake() override;
@@ -46,6 +47,8 @@ private:
     friend DialogBindings;
 
     void ScrollToTop() const;
+    /// The height that the visible text grows to at most.
+    float MaxTextHeight() const;
 
     Engine::Ref<Engine::Canvas> _canvas;
     Engine::Ref<Engine::RectTransform> _bgRect;
@@ -55,7 +58,6 @@ private:
     /// May be left out where the message need not scroll.
     Engine::Ref<Engine::ScrollRect> _scrollRect;
     int _screenMargin;
-    float _maxTextHeight = 0;
     bool _playSound = false;
 };
 
