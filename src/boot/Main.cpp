@@ -29,6 +29,7 @@
 #include "scripthost/loaders/ILRCodeLoader.h"
 #include "ui/dialogs/Alert.h"
 #include "ui/screen/BannerAdapter.h"
+#include "ui/screen/ScreenAdapt.h"
 
 namespace Zeph {
 
@@ -161,6 +162,13 @@ void Main::InitAdapterConfig()
         return;
     _bannerCanvas = SceneObject::Find("/Banner")->GetComponent<Canvas>();
     BannerAdapter::BannerCanvas = _bannerCanvas;
+    // The canvases before this in the start scene woke first and classified the screen without the login's taller
+    // limit. Classified again at the login, the scene, the camera, the bars and the dialogs made later all go by one
+    // shape. Once in a process, as the classification itself is made once.
+    if (!std::exchange(_hasClassifiedScreen, true)) {
+        ScreenAdapt::InLogin = true;
+        ScreenAdapt::ClassifyAgain();
+    }
     BannerAdapter::SetBannerAdapter(true);
 }
 

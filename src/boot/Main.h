@@ -75,6 +75,7 @@ private:
 
     static inline bool _hasFlash = false;
     static inline bool _isFirstUpdate = true;
+    static inline bool _hasClassifiedScreen = false;
 
     String _gameEntryClass;
     String _gameEntryMethod;

@@ -9,10 +9,16 @@
 #include "engine/canvas/graphics/Text.h"
 #include "engine/host/Application.h"
 #include "engine/host/Preferences.h"
+#include "engine/host/Screen.h"
 #include "i18n/Lang.h"
 #include "i18n/LangSave.h"
 #include "i18n/views/ImageI18N.h"
 #include "support/AllocationCounter.h"
+#include "ui/dialogs/Alert.h"
+#include "ui/screen/BannerAdapter.h"
+#include "ui/screen/ScreenAdapt.h"
+#include "ui/screen/UiCamera.h"
+#include "ui/screen/ZPCanvasScaler.h"
 
 namespace Zeph::Testing {
 namespace {
@@ -127,6 +133,55 @@ TEST_F(MainTest, ScriptsCheckTheVersionAndReportLoadingTimes)
     DestroyImmediate(profiler->GetSceneObject());
     EXPECT_NO_THROW(LoadingProfiler::SetTimeLogin(1));
 }
+
+struct StartShape {
+    int Width;
+    int Height;
+    /// At the login.
+    AdaptResolution Resolution;
+    float ReferenceHeight;
+};
+
+class StartShapeTest : public BootTest, public WithParamInterface<StartShape> {};
+
+TEST_P(StartShapeTest, TheStartSceneItsCameraBarsAndLaterDialogsAgreeOnTheShape)
+{
+    const StartShape& shape = GetParam();
+    Screen::SetSize(shape.Width, shape.Height);
+    Launch();
+    StepFrames();
+    EXPECT_EQ(ScreenAdapt::Resolution(), shape.Resolution);
+    EXPECT_TRUE(ScreenAdapt::InLogin);
+
+    const Rect viewport = UiCamera::Camera()->Viewport;
+    EXPECT_GE(viewport.x, 0);
+    EXPECT_GE(viewport.y, 0);
+    EXPECT_LE(viewport.x + viewport.width, 1);
+    EXPECT_LE(viewport.y + viewport.height, 1);
+    EXPECT_NEAR(ScreenAdapt::RealWidth / ScreenAdapt::RealHeight, ScreenAdapt::DesignAspect(), 1e-4);
+
+    // Only a screen outside the accepted shapes gets bars.
+    const Ref<SceneObject> banner = BannerAdapter::BannerCanvas->GetSceneObject();
+    EXPECT_EQ(banner->ActiveSelf(), shape.Resolution != AdaptResolution::Expected);
+
+    const Ref<SceneObject> dialog = Alert::Ok("?")->GetSceneObject();
+    for (const Ref<SceneObject>& object : {banner, SceneObject::Find("/Background/Canvas"), dialog}) {
+        const auto scaler = object->GetComponent<ZPCanvasScaler>();
+        EXPECT_EQ(scaler->ReferenceResolution.x, 750) << object->Name();
+        EXPECT_NEAR(scaler->ReferenceResolution.y, shape.ReferenceHeight, 0.5) << object->Name();
+        EXPECT_EQ(scaler->MatchWidthOrHeight, shape.Resolution == AdaptResolution::Horizontal ? 1 : 0);
+    }
+    EXPECT_THAT(TakeLog(LogType::Exception), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StartShapeTest,
+    Values(StartShape{750, 1334, AdaptResolution::Expected, 1334},
+        StartShape{1080, 1920, AdaptResolution::Horizontal, 1334},
+        StartShape{1080, 2340, AdaptResolution::Expected, 1625},
+        StartShape{1125, 2436, AdaptResolution::Expected, 1624}),
+    [](const TestParamInfo<StartShape>& info) {
+        return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
+    });
 
 TEST_F(MainTest, TheLanguageIsSettledAndItsSourceFallsBack)
 {

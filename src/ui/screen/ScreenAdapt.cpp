@@ -4,6 +4,8 @@
 #include "engine/host/Screen.h"
 #include "engine/object/Scene.h"
 #include "resources/ZPResources.h"
+#include "ui/screen/CameraAdapt.h"
+#include "ui/screen/ZPCanvasScaler.h"
 
 namespace Zeph::ScreenAdapt {
 
@@ -67,6 +69,19 @@ AdaptResolution Resolution()
 void SetResolution(AdaptResolution resolution)
 {
     classification = resolution;
+}
+
+void ClassifyAgain()
+{
+    classification = Classify(ScreenAspect());
+    for (const Ref<SceneObject>& root : Scene::Roots()) {
+        for (const Ref<ZPCanvasScaler>& scaler : root->GetComponentsInChildren<ZPCanvasScaler>(true))
+            scaler->Adapt();
+        for (const Ref<CameraAdapt>& adapter : root->GetComponentsInChildren<CameraAdapt>(true))
+            adapter->UpdateAspect();
+        for (const Ref<CameraAdapt2>& adapter : root->GetComponentsInChildren<CameraAdapt2>(true))
+            adapter->UpdateAspect();
+    }
 }
 
 Vector2 RealCenter()

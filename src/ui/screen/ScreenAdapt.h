@@ -30,6 +30,10 @@ float DesignAspect();
 AdaptResolution Resolution();
 void SetResolution(AdaptResolution resolution);
 
+/// Works the classification out afresh and brings every canvas scaler and camera adapter in the scene up to date with
+/// it, for a classification made before `InLogin` was known.
+void ClassifyAgain();
+
 Engine::Vector2 RealCenter();
 
 /// Covers the margins with the black-bar template, once in a process.

@@ -7,10 +7,15 @@ namespace Zeph {
 
 void ZPCanvasScaler::Awake()
 {
+    CanvasScaler::Awake();
+    Adapt();
+}
+
+void ZPCanvasScaler::Adapt()
+{
     using FrameworkConfig::IsPortrait;
     constexpr float ShortSide = FrameworkConfig::DesignWidth;
 
-    CanvasScaler::Awake();
     UiScaleMode = ScaleMode::ScaleWithScreenSize;
     MatchWidthOrHeight = (ScreenAdapt::Resolution() == AdaptResolution::Horizontal) == IsPortrait ? 1 : 0;
     const float aspect = ScreenAdapt::DesignAspect();
