@@ -1,5 +1,6 @@
 #include "base/File.h"
 #include "core/audio/AudioManager.h"
+#include "engine/host/Screen.h"
 #include "resources/ZPResources.h"
 #include "support/InjectedInput.h"
 #include "support/TestContent.h"
@@ -67,12 +68,22 @@ TEST_F(DialogTest, EachOpensAboveTheLastAndShieldsThoseBelow)
     EXPECT_FALSE(first);
 }
 
-TEST_F(DialogTest, ALongMessageIsCutGrowsTheBoxToItsCapAndScrolls)
+struct Shape {
+    int Width;
+    int Height;
+    /// The panel behind the text at its largest: 40 units more than the canvas's height less 400.
+    float LargestWell;
+};
+
+class LongDialogTest : public DialogTest, public testing::WithParamInterface<Shape> {};
+
+TEST_P(LongDialogTest, ALongMessageIsCutGrowsTheBoxToItsCapAndScrolls)
 {
+    Screen::SetSize(GetParam().Width, GetParam().Height);
     const String lines = String::Repeat('x', 500000).Replace("x", u"\xD800\n");
     const auto dialog = Alert::YesNo(lines);
     EXPECT_EQ(dialog->AlertText->GetText(), lines.Substring(0, 1000));
-    EXPECT_EQ(HeightOf(dialog, "Box/Well"), 974);
+    EXPECT_NEAR(HeightOf(dialog, "Box/Well"), GetParam().LargestWell, 0.01);
 
     const auto top = [&] { return ScreenPointOf(dialog->AlertText, {0, 1}).y; };
     StepFrames();
@@ -82,9 +93,16 @@ TEST_F(DialogTest, ALongMessageIsCutGrowsTheBoxToItsCapAndScrolls)
     EXPECT_NEAR(top(), start + 300, 1);
 
     dialog->SetText("{short}");
-    EXPECT_EQ(HeightOf(dialog, "Box/Well"), 974);
+    EXPECT_NEAR(HeightOf(dialog, "Box/Well"), GetParam().LargestWell, 0.01);
     EXPECT_THROW(Alert::Ok("{short}", std::vector<Any>()), FormatError);
 }
+
+// A tall screen is matched by width against a taller design, so its canvas has more units to give.
+INSTANTIATE_TEST_SUITE_P(Shapes, LongDialogTest,
+    testing::Values(Shape{750, 1334, 974}, Shape{1080, 1920, 974}, Shape{1080, 2340, 1265}, Shape{1125, 2436, 1264}),
+    [](const testing::TestParamInfo<Shape>& info) {
+        return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
+    });
 
 /// Has the confirmation template carry a game's own dialog class instead.
 class OwnDialogTest : public DialogTest {
