@@ -47,9 +47,12 @@ void Write(T& field, const T& value)
     field = value;
 }
 
+/// Whether a right-to-left translation comes in visual order, as the text layout wants it, or as its table holds it.
+enum class Order { Visual, Reading };
+
 // The three functions below run under the lock.
 
-String GetByLangCode(const String& key, const String& langCode)
+String GetByLangCode(const String& key, const String& langCode, Order order)
 {
     if (key.IsEmpty())
         return {};
@@ -57,7 +60,7 @@ String GetByLangCode(const String& key, const String& langCode)
         if (table->LangCode != langCode)
             continue;
         if (const auto entry = table->Texts.find(key); entry != table->Texts.end())
-            return state.IsRight2Left ? ApplyRTLfix(entry->second) : entry->second;
+            return state.IsRight2Left && order == Order::Visual ? ApplyRTLfix(entry->second) : entry->second;
     }
     return {};
 }
@@ -68,7 +71,7 @@ bool AnyTableHas(const String& key)
         state.Tables.begin(), state.Tables.end(), [&](const auto& table) { return table->Texts.contains(key); });
 }
 
-String ResolveMissing(const String& key, Policy policy)
+String ResolveMissing(const String& key, Policy policy, Order order)
 {
     switch (policy) {
     case Policy::Empty:
@@ -79,24 +82,24 @@ String ResolveMissing(const String& key, Policy policy)
         const String base = LangDef::GetLangCodeWithoutRegion(state.Code);
         if (base == u"zh")
             return key;
-        String text = base == state.Code ? String() : GetByLangCode(key, base);
+        String text = base == state.Code ? String() : GetByLangCode(key, base, order);
         if (text.IsEmpty())
-            text = GetByLangCode(key, u"en");
+            text = GetByLangCode(key, u"en", order);
         return text.IsEmpty() ? key : text;
     }
     }
     throw Error("Undefine translationMissingResolving type: " + ToString(static_cast<int>(policy)));
 }
 
-String Lookup(const String& key, std::optional<Policy> policy)
+String Lookup(const String& key, std::optional<Policy> policy, Order order = Order::Visual)
 {
     const std::lock_guard lock(LangTable::Lock);
     if (!state.HasInited || !state.Enabled || LangDef::IsSimpleChinese(state.Code))
         return key;
     const auto translate = [&](const String& cleanKey) {
-        String text = GetByLangCode(cleanKey, state.Code);
+        String text = GetByLangCode(cleanKey, state.Code, order);
         if (text.IsEmpty())
-            text = ResolveMissing(cleanKey, policy.value_or(state.Missing));
+            text = ResolveMissing(cleanKey, policy.value_or(state.Missing), order);
         return text;
     };
     return key.View().find(u'\r') == StringView::npos ? translate(key) : translate(key.Replace('\r', u""));
@@ -221,6 +224,11 @@ void Reload()
 String Get(const String& key)
 {
     return Lookup(key, std::nullopt);
+}
+
+String GetInReadingOrder(const String& key)
+{
+    return Lookup(key, std::nullopt, Order::Reading);
 }
 
 String Get(const String& key, const std::vector<Any>& args)

@@ -25,6 +25,10 @@ void Reload();
 
 String Get(const String& key);
 
+/// The same translation as the table holds it: a right-to-left one neither joined nor put into visual order. For a
+/// layout that wraps lines and turns them itself.
+String GetInReadingOrder(const String& key);
+
 /// Fills the translation's placeholders, unless there are no arguments. Throws a format error when they do not fit.
 String Get(const String& key, const std::vector<Any>& args);
 

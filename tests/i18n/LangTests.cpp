@@ -102,6 +102,9 @@ TEST_F(LangTest, ARightToLeftTranslationKeepsItsPlaceholders)
     EXPECT_EQ(Lang::Get("甲", {"name", 3, 5}), u"3/05 \u2460 \u0628 name");
     EXPECT_EQ(Lang::Get("乙", {"red", 7}), u"<color=red>\u062A 7 \u0628</color>");
     EXPECT_EQ(Lang::Get("丙", {3, 5}), "got 3 of 5");
+    // A layout that wraps and turns lines itself takes them as they read.
+    EXPECT_EQ(Lang::GetInReadingOrder("乙"), u"<color={0}>\u0628 {1} \u062A</color>");
+    EXPECT_EQ(Lang::GetInReadingOrder("丁"), "丁");
 }
 
 TEST_F(LangTest, AnotherThreadNeverSeesAMessagesPolicyOrHalfASource)

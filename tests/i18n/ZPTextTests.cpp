@@ -2,6 +2,7 @@
 #include "engine/reflect/Registry.h"
 #include "i18n/Bindings.h"
 #include "i18n/Languages.h"
+#include "i18n/ScreenShapes.h"
 #include "i18n/text/ZPText.h"
 #include "support/CanvasStage.h"
 #include "support/InjectedInput.h"
@@ -13,14 +14,17 @@ namespace {
 using namespace Engine;
 using namespace Testing;
 
-class ZPTextTest : public PixelTest {
+/// Texts in design units on a phone's screen.
+class ZPTextTest : public PixelTest, public testing::WithParamInterface<ScreenShape> {
 protected:
-    ZPTextTest() : PixelTest(400, 200)
+    ZPTextTest() : PixelTest(GetParam().Width, GetParam().Height)
     {
         Registry::Global().Include(I18n::RegisterI18nBindings);
-        stage = CreateStage();
+        stage = CreateScaledStage(GetParam());
         AddPanel(stage, {0, 0, 400, 200}, Color::Black());
     }
+
+    void SaveScreenshot(const std::string& name) { PixelTest::SaveScreenshot(name + "-" + NameOf({GetParam(), 0})); }
 
     /// A text that is set up before it is created, as one from a template is.
     Ref<ZPText> Show(const String& content, float width, const Action<ZPText&>& setUp = nullptr)
@@ -44,10 +48,35 @@ protected:
             2.0f;
     }
 
+    /// The top-left and bottom-right corners and the texture's top-left corner of each glyph of one line that draws
+    /// something, from the left.
+    using GlyphLine = std::vector<std::tuple<Vector2, Vector2, Vector2>>;
+
+    /// The lines of the last layout, from the top. Two texts that show the same thing have the same lines.
+    static std::vector<GlyphLine> LinesOf(Text& text)
+    {
+        std::vector<GlyphLine> lines;
+        const std::vector<TextGenerator::Line>& layout = text.Generator().Lines();
+        const int count = text.GetMesh().VertexCount() / 4;
+        for (size_t i = 0; i < layout.size(); ++i) {
+            GlyphLine& line = lines.emplace_back();
+            const int end = i + 1 < layout.size() ? layout[i + 1].StartIndex : count;
+            for (int glyph = layout[i].StartIndex; glyph < end; ++glyph) {
+                const Vertex& topLeft = text.GetMesh().GetVertex(4 * glyph);
+                const Vector2 bottomRight = text.GetMesh().GetVertex(4 * glyph + 2).Position;
+                if (bottomRight.x > topLeft.Position.x && topLeft.Position.y > bottomRight.y)
+                    line.emplace_back(topLeft.Position, bottomRight, topLeft.Uv0);
+            }
+            std::sort(line.begin(), line.end(),
+                [](const auto& a, const auto& b) { return std::get<0>(a).x < std::get<0>(b).x; });
+        }
+        return lines;
+    }
+
     Ref<Canvas> stage;
 };
 
-TEST_F(ZPTextTest, TranslatesItsTermOnceWhenItIsCreated)
+TEST_P(ZPTextTest, TranslatesItsTermOnceWhenItIsCreated)
 {
     InstallLanguages("en", {{"en", {{"甲\n乙", "a b"}, {"甲_2", "second"}, {"甲_[3]_", "third"}}}});
     const std::array<String, 3> cases[] = {{"甲\\n乙", "", u"a\u00A0b"}, {"甲", "2", "second"}, {"甲", "3", "third"}};
@@ -62,7 +91,7 @@ TEST_F(ZPTextTest, TranslatesItsTermOnceWhenItIsCreated)
     }
 }
 
-TEST_F(ZPTextTest, ACoordinateThatWrapsIsClickedOnEitherLine)
+TEST_P(ZPTextTest, ACoordinateThatWrapsIsClickedOnEitherLine)
 {
     std::vector<Vector2> clicked;
     const auto text = Show("123，456 700,1", 120, [&](ZPText& self) {
@@ -79,7 +108,7 @@ TEST_F(ZPTextTest, ACoordinateThatWrapsIsClickedOnEitherLine)
     EXPECT_EQ(text->GetCoordOutputText("[1,2] 3、4"), "<Color=#FFFFFFFF>[1,2]</Color> <Color=#FFFFFFFF>[3、4]</Color>");
 }
 
-TEST_F(ZPTextTest, UnderlinesItsColouredSpansAndOtherwisePassesClicksOn)
+TEST_P(ZPTextTest, UnderlinesItsColouredSpansAndOtherwisePassesClicksOn)
 {
     const auto text = Show("go <color=#ff0000>[12,34]</color>", 380, [](ZPText& self) { self.ShowUnderline = true; });
     const Rect box = text->CoordInfos().at(0).Boxes.at(0);
@@ -95,7 +124,7 @@ TEST_F(ZPTextTest, UnderlinesItsColouredSpansAndOtherwisePassesClicksOn)
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(ZPTextTest, ArabicReadsFromTheRightWhileNumbersAndLatinKeepTheirOrder)
+TEST_P(ZPTextTest, ArabicReadsFromTheRightWhileNumbersAndLatinKeepTheirOrder)
 {
     const auto text = Show("لديك 125 قطعة من Gold في خزينة المدينة الكبيرة", 380,
         [](ZPText& self) { self.IsArabicMix = self.ArabicAlignRight = true; });
@@ -108,14 +137,67 @@ TEST_F(ZPTextTest, ArabicReadsFromTheRightWhileNumbersAndLatinKeepTheirOrder)
     EXPECT_LT(GlyphAt(text, 17).x, GlyphAt(text, 18).x);
 }
 
-TEST_F(ZPTextTest, AnArabicTranslationIsNotTurnedASecondTime)
+TEST_P(ZPTextTest, AOneLineTranslationIsShownAsItComes)
 {
-    InstallLanguages("ar", {{"ar", {{"城", "مدينة"}}}});
-    const auto text = Show("城", 380, [](ZPText& self) { self.Localize = true; });
-    EXPECT_GT(GlyphAt(text, text->GetText().IndexOf(u'\uFEE3')).x, GlyphAt(text, text->GetText().IndexOf(u'\uFE94')).x);
+    InstallLanguages("ar", {{"ar", {{"城", "مدينة"}, {"两行", "مدينة كبيرة\nقافلة"}}}});
+    for (const String key : {"城", "两行"}) {
+        const auto translated = Show(key, 380, [](ZPText& self) { self.Localize = self.ArabicAlignRight = true; });
+        const auto plain = Attach<Text>(AddRect(stage, {10, 10, 380, 180}));
+        plain->SetFontSize(28);
+        plain->SetText(translated->GetText());
+        StepFrames();
+        EXPECT_EQ(LinesOf(*translated), LinesOf(*plain)) << key;
+    }
+    // Its first letter is drawn last, on the right.
+    const auto city = Show("城", 380, [](ZPText& self) { self.Localize = true; });
+    EXPECT_GT(GlyphAt(city, city->GetText().IndexOf(u'\uFEE3')).x, GlyphAt(city, city->GetText().IndexOf(u'\uFE94')).x);
 }
 
-TEST_F(ZPTextTest, GermanBreaksAfterAHyphenAndMeasuresItsCurrentText)
+TEST_P(ZPTextTest, AWrappedTranslationReadsLikeTheSentenceSetAsItStands)
+{
+    const String sentence = "ستصل القافلة إلى المدينة قبل غروب الشمس إذا بقي الطريق آمنا";
+    InstallLanguages("ar", {{"ar", {{"商队", sentence}}}});
+    struct Case {
+        float Width;
+        bool AlignRight;
+        bool NonBreakingSpace;
+    };
+    for (const Case test :
+        {Case{200, false, false}, {200, true, false}, {330, false, false}, {330, true, false}, {330, true, true}}) {
+        const auto set = [&](bool localize) {
+            return [&, localize](ZPText& self) {
+                self.Localize = localize;
+                self.IsArabicMix = !localize;
+                self.ArabicAlignRight = test.AlignRight;
+                self.NonBreakingSpace = test.NonBreakingSpace;
+            };
+        };
+        const auto translated = Show("商队", test.Width, set(true));
+        const auto asItStands = Show(sentence, test.Width, set(false));
+        const std::vector<GlyphLine> lines = LinesOf(*translated);
+        SCOPED_TRACE(testing::Message() << test.Width << (test.AlignRight ? " right" : "") << " " << lines.size());
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines, LinesOf(*asItStands));
+
+        // The first letter is on the top line, at its right end.
+        const Vector3 first = translated->GetMesh().GetVertex(0).Position;
+        EXPECT_EQ(Vector2(first), std::get<0>(lines[0].back()));
+        // Unaligned, a line keeps the room the engine gave it, with the space at which it broke on its left.
+        const Rect area = translated->GetRect();
+        for (const GlyphLine& line : lines) {
+            if (test.AlignRight)
+                EXPECT_NEAR(std::get<1>(line.back()).x, area.Max().x, 3);
+            else
+                EXPECT_NEAR(std::get<0>(line.front()).x, area.x, 14);
+        }
+        if (test.AlignRight && !test.NonBreakingSpace && test.Width == 330)
+            SaveScreenshot("arabic-translation");
+        translated->GetSceneObject()->SetActive(false);
+        asItStands->GetSceneObject()->SetActive(false);
+    }
+}
+
+TEST_P(ZPTextTest, GermanBreaksAfterAHyphenAndMeasuresItsCurrentText)
 {
     I18n::Lang::SetCurrentLangCode("de");
     const auto text = Show("Belagerungs-Verteidigungsanlage", 380);
@@ -129,6 +211,8 @@ TEST_F(ZPTextTest, GermanBreaksAfterAHyphenAndMeasuresItsCurrentText)
     StepFrames();
     EXPECT_EQ(text->PreferredWidth(), text->PreferredWidthOf(u"Tor"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, ZPTextTest, testing::ValuesIn(PhoneShapes), NameOf);
 
 } // namespace
 } // namespace Zeph

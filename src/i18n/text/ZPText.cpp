@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Parse.h"
 #include "i18n/Lang.h"
+#include "i18n/arabic/ArabicFixerTool.h"
 
 namespace Zeph {
 
@@ -29,8 +30,13 @@ Vector2 CoordinateIn(const String& text)
 
 void ZPText::Translate()
 {
-    if (Localize)
-        SetRawText(I18n::Lang::Get(GetTerm()));
+    if (!Localize)
+        return;
+    const String term = GetTerm();
+    SetRawText(I18n::Lang::Get(term));
+    _translation.reset();
+    if (I18n::Lang::IsRight2Left() && Rtlform::ArabicFixerTool::IsShaped(RawText()))
+        _translation = Translation{RawText(), I18n::Lang::GetInReadingOrder(term)};
 }
 
 String ZPText::GetTerm() const
@@ -110,8 +116,12 @@ void ZPText::OnDisable()
 
 void ZPText::OnTextChange()
 {
-    if (RawText().Contains(' '))
-        SetRawText(RawText().Replace(' ', NoBreakingSpace));
+    if (!RawText().Contains(' '))
+        return;
+    if (_translation && _translation->Shown == RawText())
+        _translation = Translation{
+            _translation->Shown.Replace(' ', NoBreakingSpace), _translation->Reading.Replace(' ', NoBreakingSpace)};
+    SetRawText(RawText().Replace(' ', NoBreakingSpace));
 }
 
 void ZPText::OnPopulateMesh(MeshBuilder& mesh)

@@ -77,7 +77,14 @@ protected:
     void OnPopulateMeshByLanguages(const String& text, Engine::MeshBuilder& toFill);
 
 private:
-    enum class Script { Plain, Arabic, German };
+    /// A right-to-left translation, which comes joined and in visual order.
+    enum class Script { Plain, Arabic, German, Translation };
+
+    /// The same right-to-left translation as `Shown` and as it reads.
+    struct Translation {
+        String Shown;
+        String Reading;
+    };
 
     Script ScriptOf(const String& text) const;
     const String& ShownText() const { return _outputText.IsEmpty() ? RawText() : _outputText; }
@@ -86,9 +93,13 @@ private:
     void OnTextChange();
     void OnPopulateMeshArabic(const String& text, Engine::MeshBuilder& toFill);
     void OnPopulateMeshGerman(const String& text, Engine::MeshBuilder& toFill);
+    void OnPopulateMeshTranslation(const String& text, Engine::MeshBuilder& toFill);
+    bool WrapsLines(const String& text) const;
     void FindBoxes(CoordInfo& span, std::span<const Engine::Vertex> vertices) const;
     void AddUnderlines(Engine::MeshBuilder& mesh) const;
 
+    /// The translation made when the component was created, while the language is right to left.
+    std::optional<Translation> _translation;
     std::vector<CoordInfo> _coordInfos;
     /// The text with its spans marked up; empty when it has none of either kind.
     String _outputText;

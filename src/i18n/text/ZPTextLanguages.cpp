@@ -70,7 +70,7 @@ ZPText::Script ZPText::ScriptOf(const String& text) const
     if ((IsArabicMix || language == u"ar") && Rtlform::ArabicFixerTool::HasArabic(text)) {
         // A right-to-left translation is in visual order already, and mirroring would turn it back.
         const bool isTranslation = I18n::Lang::IsRight2Left() && Rtlform::ArabicFixerTool::IsShaped(text);
-        return isTranslation ? Script::Plain : Script::Arabic;
+        return isTranslation ? Script::Translation : Script::Arabic;
     }
     return language == u"de" && text.Contains('-') ? Script::German : Script::Plain;
 }
@@ -87,9 +87,33 @@ void ZPText::OnPopulateMeshByLanguages(const String& text, MeshBuilder& toFill)
         return OnPopulateMeshArabic(text, toFill);
     case Script::German:
         return OnPopulateMeshGerman(text, toFill);
+    case Script::Translation:
+        return OnPopulateMeshTranslation(text, toFill);
     case Script::Plain:
         return PopulateMeshFrom(text, toFill);
     }
+}
+
+void ZPText::OnPopulateMeshTranslation(const String& text, MeshBuilder& toFill)
+{
+    // A line in visual order is right as long as it fits. Wrapped, it would read from its last line, so a translation
+    // that this component made is then laid out from its reading order, as any other Arabic text.
+    if (_translation && _translation->Shown == text && WrapsLines(text))
+        OnPopulateMeshArabic(_translation->Reading, toFill);
+    else
+        PopulateMeshFrom(text, toFill);
+}
+
+bool ZPText::WrapsLines(const String& text) const
+{
+    // Lines that do not fit in height are left out of a layout, but they may wrap too.
+    TextSettings settings = GetGenerationSettings(GetRect().Size());
+    settings.VerticalOverflow = VerticalWrapMode::Overflow;
+    static TextGenerator layout;
+    layout.Populate(text, settings);
+    const std::vector<TextGenerator::Line>& lines = layout.Lines();
+    return std::any_of(lines.begin() + 1, lines.end(),
+        [&](const TextGenerator::Line& line) { return line.StartIndex > 0 && text[line.StartIndex - 1] != '\n'; });
 }
 
 void ZPText::OnPopulateMeshArabic(const String& text, MeshBuilder& toFill)
