@@ -34,10 +34,16 @@ TEST(HyperTextParser, ItemsBecomeTags)
         {"{0x01#x=go}", "<color=#FFFFFF80>go</color>"},
         {"{0x01##ff0000=go😀{what}}!", "<color=#ff000080>go" + Quad + "{what}</color>!"},
         {"{0x01##ff000011=go}", "<color=#ff000011>go</color>"},
-        {"🦠", "{1f9a0}"},
+        // Emoji without a picture stay characters, also beside one that has one.
+        {"© ™ ↔ 🦠 😀", Quad + u"\u00A0™\u00A0↔\u00A0🦠\u00A0" + Quad},
+        {"🦠😀{0x01=🦠}", "🦠" + Quad + "<color=#FFFFFF80>🦠</color>"},
     };
     for (const auto& [text, output] : cases)
         EXPECT_EQ(Parse(text).OutputText, output);
+
+    HyperTextParser withoutTable;
+    withoutTable.ParseText("😀🦠", {24, Color::White(), nullptr});
+    EXPECT_EQ(withoutTable.OutputText, "😀🦠");
 }
 
 TEST(HyperTextParser, AnItemThatCannotBeShownStaysAsWritten)
@@ -61,13 +67,14 @@ TEST(HyperTextParser, EmojiAreFoundWithoutSelectorsAndLeadingZeros)
 
 TEST(HyperTextParser, ItemsAreIndexedByOutputUnitAndByDrawnCharacter)
 {
-    const HyperTextParser parsed = Parse("<b>a</b>\n{0x01#u=b😀}{0x02=p}{0x03=k}{0x02#v=q}<material=u>cd</material>");
+    const HyperTextParser parsed =
+        Parse("<b>a</b>\n{0x01#u=b😀}{0x02=p}{0x03=k}{0x02#v=q}<material=u>cd</material>🦠😀");
     std::vector<std::pair<int, int>> drawnAndNumbers;
     for (const EmojiInfo& item : parsed.Emojis) {
         EXPECT_EQ(parsed.OutputText.Substring(item.index, Quad.Length()), Quad);
         drawnAndNumbers.emplace_back(item.reallyIndex, item.texture.index);
     }
-    EXPECT_EQ(drawnAndNumbers, (std::vector<std::pair<int, int>>{{2, 0}, {3, 0}, {4, 0}, {5, 1}}));
+    EXPECT_EQ(drawnAndNumbers, (std::vector<std::pair<int, int>>{{2, 0}, {3, 0}, {4, 0}, {5, 1}, {10, 0}}));
 
     const auto covered = [&](const UnderlineInfo& span) {
         return std::tuple(parsed.OutputText.Substring(span.startIndex / 4, (span.endIndex + 1 - span.startIndex) / 4),

@@ -44,6 +44,17 @@ UnderlineInfo Stretch(int start, int end, int reallyStart, int reallyEnd, Color 
         .color = color};
 }
 
+/// Writes each emoji that the table has a picture of as an item. The others stay characters, which the font draws as
+/// it draws any other: as an item without an entry, they would show their code points.
+String ParseEmoji(const String& text, const EmojiTable& table)
+{
+    return I18n::Emoji::Replace(text, [&](StringView emoji) {
+        String tag = I18n::Emoji::Tag(emoji);
+        const bool isKnown = table.DealWithUnicode(tag.View().substr(1, tag.Length() - 2));
+        return isKnown ? std::move(tag) : String(emoji);
+    });
+}
+
 const SpriteInfo* SpriteOf(const MatchResult& item, const HyperTextParser::Settings& settings)
 {
     const EmojiTable* table = settings.EmojiData;
@@ -56,8 +67,8 @@ void HyperTextParser::ParseText(const String& mText, const Settings& settings)
 {
     ResetField();
     String text = WithoutSpanBraces(ParseLineBreak(mText));
-    if (settings.HasEmoji)
-        text = I18n::Emoji::Replace(text);
+    if (settings.HasEmoji && settings.EmojiData)
+        text = ParseEmoji(text, *settings.EmojiData);
     AppendItems(text, Grammar::Nested, settings);
     FindUnderlinedSpans(settings.Color);
 }

@@ -36,7 +36,8 @@ public:
         Engine::Color Color;
         /// May be null.
         const EmojiTable* EmojiData = nullptr;
-        /// Whether emoji characters are looked for; without it only those written as items are found.
+        /// Whether emoji characters are looked for; without it only those written as items are found. Either way only
+        /// those in the table become pictures.
         bool HasEmoji = true;
     };
 
