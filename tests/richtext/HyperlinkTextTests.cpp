@@ -1,6 +1,8 @@
 #include "engine/canvas/RectUtility.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/MeshBuilder.h"
 #include "engine/reflect/Registry.h"
+#include "i18n/ScreenShapes.h"
 #include "richtext/Bindings.h"
 #include "richtext/hypertext/HyperlinkText.h"
 #include "support/CanvasStage.h"
@@ -17,13 +19,14 @@ using namespace Engine;
 using namespace Testing;
 using testing::ElementsAre;
 
-class Hypertext : public PixelTest {
+/// A chat line in design units on a phone's screen.
+class Hypertext : public PixelTest, public testing::WithParamInterface<ScreenShape> {
 protected:
-    Hypertext() : PixelTest(400, 300)
+    Hypertext() : PixelTest(GetParam().Width, GetParam().Height)
     {
-        SetUpUi(400, 300);
+        SetUpUi(GetParam().Width, GetParam().Height);
         Registry::Global().Include(RegisterRichTextBindings);
-        Panel = AddPanel(CreateStage(), {0, 0, 400, 300}, Color::Black());
+        Panel = AddPanel(CreateScaledStage(GetParam()), {0, 0, 400, 300}, Color::Black());
         Label = Add<HyperlinkText>(Panel, {20, 20, 360, 260});
         Label->SetFontSize(30);
         Label->SetHyperlinkListener(
@@ -42,25 +45,33 @@ protected:
     }
     Rect Box(size_t href, size_t line = 0) const { return Label->Parsed().Hrefs.at(href).boxes.at(line); }
 
-    int Count(Rect local, const testing::Matcher<Color32>& color)
+    /// The pixels whose centres lie in a local rectangle.
+    PixelArea AreaOnScreen(Rect local) const
     {
-        const Vector2 corner = OnScreen(local.Min());
-        return CountPixels({int(corner.x), int(corner.y), int(local.width), int(local.height)}, color);
+        const Vector2 min = glm::round(OnScreen(local.Min()));
+        const Vector2 max = glm::round(OnScreen(local.Max()));
+        return {int(min.x), int(min.y), int(max.x - min.x), int(max.y - min.y)};
     }
+    int Count(Rect local, const testing::Matcher<Color32>& color) { return CountPixels(AreaOnScreen(local), color); }
+    /// How many pixels an area of the design takes.
+    float Pixels(float area) const { return area * Scale() * Scale(); }
+    float Scale() const { return Label->PixelsPerUnit(); }
+
+    void SaveScreenshot(const std::string& name) { PixelTest::SaveScreenshot(name + "-" + NameOf({GetParam(), 0})); }
 
     Ref<Image> Panel;
     Ref<HyperlinkText> Label;
     std::vector<String> Clicks;
 };
 
-TEST_F(Hypertext, AWrappedLinkIsUnderlinedAndClickableOnBothLines)
+TEST_P(Hypertext, AWrappedLinkIsUnderlinedAndClickableOnBothLines)
 {
     Show("{0x01#first=One} and {0x01##ff0000#second=another one that runs 😀 over} more");
     SaveScreenshot("hypertext-link");
     ASSERT_EQ(Label->Parsed().Hrefs.at(1).boxes.size(), 2u);
     for (const Rect box : {Box(1, 0), Box(1, 1)}) {
         ClickAt(OnScreen(box.Center()));
-        EXPECT_GE(Count({box.x, box.y - 2, box.width, 4}, IsColor(255, 0, 0, 100)), box.width * 0.9f);
+        EXPECT_GE(Count({box.x, box.y - 2, box.width, 4}, IsColor(255, 0, 0, 100)), box.width * Scale() * 0.9f);
         EXPECT_EQ(Count({box.Max().x + 1, box.y - 2, 20, 2}, IsColor(255, 0, 0, 100)), 0);
     }
     ClickAt(OnScreen(Box(0).Center()));
@@ -75,14 +86,45 @@ TEST_F(Hypertext, AWrappedLinkIsUnderlinedAndClickableOnBothLines)
     EXPECT_EQ(Label->GetMesh().VertexCount(), 4 * Label->Parsed().OutputText.Length());
 }
 
-TEST_F(Hypertext, EmojiShowTheirCellInTheirOwnColoursAndAnimate)
+TEST_P(Hypertext, AnUnderlineIsOneEvenLineFromEndToEnd)
+{
+    // Below the letters, so that each row of the line shows only the line.
+    Label->UnderLineOffset.y = -4;
+    Show("{0x01##ff0000#u=even nearer runner}\n<material=u#00ff00>more and more</material>");
+    SaveScreenshot("hypertext-underline");
+    const Rect link = Box(0);
+    const UnderlineInfo& span = Label->Parsed().UnderlinedSpans.at(0);
+    ASSERT_EQ(span.boxes.size(), 1u);
+    for (const auto& [box, channel] : {std::pair{link, &Color32::r}, {span.boxes[0], &Color32::g}}) {
+        const PixelArea area = AreaOnScreen({box.x, box.y - 8, box.width, 6});
+        int strongest = 0;
+        for (int y = area.Y; y < area.Y + area.Height; ++y) {
+            std::set<int> shades;
+            for (int x = area.X + 2; x < area.X + area.Width - 2; ++x)
+                shades.insert(Pixel(x, y).*channel);
+            EXPECT_LE(*shades.rbegin() - *shades.begin(), 2) << "row " << y - area.Y;
+            strongest = std::max(strongest, *shades.rbegin());
+        }
+        EXPECT_GT(strongest, 200);
+    }
+
+    // One quad for each, from the first character's left edge to the last one's right edge.
+    const MeshBuilder& mesh = Label->GetMesh();
+    ASSERT_EQ(mesh.VertexCount(), 4 * (Label->Parsed().OutputText.Length() + 2));
+    const CharVertsInfo& characters = span.charswidth.at(0);
+    EXPECT_EQ(mesh.GetVertex(mesh.VertexCount() - 4).Position.x, characters.lefts.front());
+    EXPECT_EQ(
+        mesh.GetVertex(mesh.VertexCount() - 3).Position.x, characters.lefts.back() + characters.charswidth.back());
+}
+
+TEST_P(Hypertext, EmojiShowTheirCellInTheirOwnColoursAndAnimate)
 {
     Label->SetColor({0, 0, 1, 1});
     Show("{2705|64#a}{2764|64#b}"
          "\n😀😄😂🙂😊😍😎😮😉😢😡❤️🔥⭐👍⚔️🛡️👑🏰🚩✅❌");
     SaveScreenshot("hypertext-emoji");
     EXPECT_EQ(Label->Parsed().Emojis.size(), 24u);
-    EXPECT_GT(Count(Box(0), IsColor(69, 190, 108)), 2000);
+    EXPECT_GT(Count(Box(0), IsColor(69, 190, 108)), Pixels(2000));
 
     std::set<int> heartSizes;
     for (int i = 0; i < 8; ++i) {
@@ -90,32 +132,36 @@ TEST_F(Hypertext, EmojiShowTheirCellInTheirOwnColoursAndAnimate)
         heartSizes.insert(Count(Box(1), IsColor(232, 67, 75)));
     }
     EXPECT_EQ(heartSizes.size(), 2u);
-    EXPECT_GT(*heartSizes.begin(), 1000);
+    EXPECT_GT(*heartSizes.begin(), Pixels(1000));
 }
 
-TEST_F(Hypertext, AnImageCoversItsPlaceAndCanBeClicked)
+TEST_P(Hypertext, AnImageCoversItsPlaceAndCanBeClicked)
 {
     RectUtility::Stretch(*Label->GetRectTransform());
     Label->FillEmoji([](const Ref<Image>& image, const String& path) { image->SetColor(*Color::TryParseHtml(path)); });
     Show("a{0x02|40|60#pic=red}b");
-    EXPECT_EQ(Box(0).Size(), Vector2(60, 40));
-    EXPECT_FLOAT_EQ(Box(0).y, Label->Generator().Vertices()[7].Position.y - 3);
-    EXPECT_EQ(Count(Box(0), IsColor(255, 0, 0)), 60 * 40);
+    // The quad lies on whole pixels, and the image on its corner.
+    EXPECT_NEAR(Box(0).width, 60, 1 / Scale());
+    EXPECT_NEAR(Box(0).height, 40, 1 / Scale());
+    EXPECT_FLOAT_EQ(Box(0).y, Label->Generator().Vertices()[7].Position.y / Scale() - 3);
+    const Rect image{Box(0).x, Box(0).y, 60, 40};
+    EXPECT_NEAR(Count({image.x - 2, image.y - 2, 64, 44}, IsColor(255, 0, 0)), Pixels(60 * 40), 100 * Scale());
     ClickAt(OnScreen(Box(0).Center()));
     EXPECT_THAT(Clicks, ElementsAre("pic0"));
 
     // The second image is on a line that does not fit.
     Show("{0x02|20=blue}\n\n\n\n\n\n\n\n\n\n{0x02|20=red}");
     EXPECT_EQ(Label->GetTransform()->ChildCount(), 2);
-    EXPECT_EQ(Count(Label->GetRect(), IsColor(0, 0, 255)), 20 * 20);
+    EXPECT_NEAR(Count(Label->GetRect(), IsColor(0, 0, 255)), Pixels(20 * 20), 40 * Scale());
     EXPECT_EQ(Count(Label->GetRect(), IsColor(255, 0, 0)), 0);
 
     Label->SetEnabled(false);
     StepFrames();
-    EXPECT_EQ(Count(Label->GetRect(), IsColor(0, 0, 0)), 400 * 300);
+    EXPECT_EQ(Count(Label->GetRect(), IsColor(0, 0, 0)),
+        AreaOnScreen(Label->GetRect()).Width * AreaOnScreen(Label->GetRect()).Height);
 }
 
-TEST_F(Hypertext, OnlyAClickThatNothingListensToReachesTheAncestors)
+TEST_P(Hypertext, OnlyAClickThatNothingListensToReachesTheAncestors)
 {
     int passed = 0;
     Attach<Button>(Panel)->OnClick.AddListener([&] { ++passed; });
@@ -130,18 +176,21 @@ TEST_F(Hypertext, OnlyAClickThatNothingListensToReachesTheAncestors)
     Label->SetPointerClickListener([&](Vector2 point) { points.push_back(point); });
     ClickAt(OnScreen({10, -20}));
     EXPECT_EQ(passed, 1);
-    EXPECT_THAT(points, ElementsAre(Vector2(10, -20)));
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_LT(glm::distance(points[0], Vector2(10, -20)), 1 / Scale());
     EXPECT_THAT(Clicks, ElementsAre());
 }
 
-TEST_F(Hypertext, ThePreferredSizeIsThatOfTheNewTextBeforeItsRebuild)
+TEST_P(Hypertext, ThePreferredSizeIsThatOfTheNewTextBeforeItsRebuild)
 {
     Show("{0x01#u=before}");
     Label->SetText("{0x02|100|50=a}{2764|20}");
-    EXPECT_EQ(Label->PreferredWidth(), 70);
+    EXPECT_NEAR(Label->PreferredWidth(), 70, 1 / Scale());
     EXPECT_NEAR(Label->PreferredHeight(), 105, 5);
     EXPECT_GT(Box(0).width, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, Hypertext, testing::ValuesIn(PhoneShapes), NameOf);
 
 } // namespace
 } // namespace Zeph

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace Zeph {
 
@@ -75,6 +76,13 @@ void UnderlineInfo::Draw(MeshBuilder& mesh, std::span<const Vertex, 4> underscor
     std::array<Vertex, CornerCount> quad;
     for (size_t corner = 0; corner < CornerCount; ++corner)
         quad[corner] = {.Color = color, .Uv0 = {middle, underscore[corner].Uv0.y}};
+    const auto addQuad = [&](float left, float right, float top) {
+        quad[TopLeft].Position = {left, top, 0};
+        quad[TopRight].Position = {right, top, 0};
+        quad[BottomRight].Position = {right, top - thickness, 0};
+        quad[BottomLeft].Position = {left, top - thickness, 0};
+        mesh.AddQuad(quad);
+    };
 
     for (size_t k = 0; k < boxes.size(); ++k) {
         if (boxes[k].width <= 0 || boxes[k].height <= 0)
@@ -82,16 +90,23 @@ void UnderlineInfo::Draw(MeshBuilder& mesh, std::span<const Vertex, 4> underscor
         const CharVertsInfo& line = charswidth[k];
         const float top = boxes[k].y + offset.y;
         const float lineEnd = line.lefts.back() + line.charswidth.back();
+        // The pieces of neighbouring characters that meet or overlap are drawn as one quad: where two translucent
+        // edges lay over each other, the line would show a mark.
+        std::optional<std::pair<float, float>> piece;
         for (size_t j = 0; j < line.lefts.size(); ++j) {
             const float width = line.charswidth[j];
             const float left = std::max(line.lefts[j] - reach * width, line.lefts.front());
             const float right = std::min(line.lefts[j] + (1 + reach) * width, lineEnd);
-            quad[TopLeft].Position = {left, top, 0};
-            quad[TopRight].Position = {right, top, 0};
-            quad[BottomRight].Position = {right, top - thickness, 0};
-            quad[BottomLeft].Position = {left, top - thickness, 0};
-            mesh.AddQuad(quad);
+            if (piece && left <= piece->second) {
+                piece->second = std::max(piece->second, right);
+                continue;
+            }
+            if (piece)
+                addQuad(piece->first, piece->second, top);
+            piece.emplace(left, right);
         }
+        if (piece)
+            addQuad(piece->first, piece->second, top);
     }
 }
 

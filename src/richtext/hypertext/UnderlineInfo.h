@@ -26,8 +26,9 @@ struct UnderlineInfo {
     /// Finds the box and the characters of each line that the span has in `mesh`, which was made from `layout`.
     void ComputeBounds(const Engine::MeshBuilder& mesh, const Engine::TextGenerator& layout);
 
-    /// Adds one quad like `underscore` for each character. `offset.x` is the share of its width by which a quad
-    /// overlaps its neighbours, and `offset.y` the height of its top above the line's lowest point.
+    /// Adds a line like `underscore` under each line of the span. `offset.x` is the share of its width by which each
+    /// character's piece of the line reaches into its neighbours' (a negative one leaves gaps), and `offset.y` the
+    /// height of the line's top above the lowest point of the span's line.
     void Draw(Engine::MeshBuilder& mesh, std::span<const Engine::Vertex, 4> underscore, Engine::Vector2 offset) const;
 
     /// False for a mere hit area.
