@@ -178,6 +178,12 @@ TEST_P(ZPTextTest, AWrappedTranslationReadsLikeTheSentenceSetAsItStands)
         SCOPED_TRACE(testing::Message() << test.Width << (test.AlignRight ? " right" : "") << " " << lines.size());
         ASSERT_GE(lines.size(), 3u);
         EXPECT_EQ(lines, LinesOf(*asItStands));
+        // A layout makes room for the lines as they are shown.
+        const float drawnHeight = std::get<0>(lines.front().front()).y - std::get<1>(lines.back().front()).y;
+        EXPECT_GT(translated->PreferredHeight(), drawnHeight);
+        EXPECT_LT(translated->PreferredHeight(), drawnHeight + 28);
+        EXPECT_EQ(translated->PreferredHeight(), asItStands->PreferredHeight());
+        EXPECT_EQ(translated->PreferredWidth(), asItStands->PreferredWidth());
 
         // The first letter is on the top line, at its right end.
         const Vector3 first = translated->GetMesh().GetVertex(0).Position;

@@ -94,7 +94,8 @@ private:
     void OnPopulateMeshArabic(const String& text, Engine::MeshBuilder& toFill);
     void OnPopulateMeshGerman(const String& text, Engine::MeshBuilder& toFill);
     void OnPopulateMeshTranslation(const String& text, Engine::MeshBuilder& toFill);
-    bool WrapsLines(const String& text) const;
+    /// Whether `text` is this component's translation and the layout wraps it.
+    bool IsWrappedTranslation(const String& text) const;
     void FindBoxes(CoordInfo& span, std::span<const Engine::Vertex> vertices) const;
     void AddUnderlines(Engine::MeshBuilder& mesh) const;
 

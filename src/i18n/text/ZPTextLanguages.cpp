@@ -62,6 +62,15 @@ void FindLeftToRightRuns(const String& text, String& result, std::vector<Run>& r
     result += text.View().substr(copied);
 }
 
+/// The text that the Arabic mesh has the engine lay out.
+String ShapedForLayout(const String& text)
+{
+    String shaped;
+    std::vector<Run> runs;
+    FindLeftToRightRuns(Rtlform::ArabicFixerTool::FixCustom(text), shaped, runs);
+    return shaped;
+}
+
 } // namespace
 
 ZPText::Script ZPText::ScriptOf(const String& text) const
@@ -77,7 +86,19 @@ ZPText::Script ZPText::ScriptOf(const String& text) const
 
 String ZPText::MeasuredText() const
 {
-    return ScriptOf(ShownText()) == Script::German ? ShownText().Replace('-', ' ') : ShownText();
+    // What the mesh lays out, so that a layout makes room for the lines as they are shown.
+    const String& text = ShownText();
+    switch (ScriptOf(text)) {
+    case Script::Arabic:
+        return ShapedForLayout(text);
+    case Script::German:
+        return text.Replace('-', ' ');
+    case Script::Translation:
+        return IsWrappedTranslation(text) ? ShapedForLayout(_translation->Reading) : text;
+    case Script::Plain:
+        break;
+    }
+    return text;
 }
 
 void ZPText::OnPopulateMeshByLanguages(const String& text, MeshBuilder& toFill)
@@ -98,14 +119,16 @@ void ZPText::OnPopulateMeshTranslation(const String& text, MeshBuilder& toFill)
 {
     // A line in visual order is right as long as it fits. Wrapped, it would read from its last line, so a translation
     // that this component made is then laid out from its reading order, as any other Arabic text.
-    if (_translation && _translation->Shown == text && WrapsLines(text))
+    if (IsWrappedTranslation(text))
         OnPopulateMeshArabic(_translation->Reading, toFill);
     else
         PopulateMeshFrom(text, toFill);
 }
 
-bool ZPText::WrapsLines(const String& text) const
+bool ZPText::IsWrappedTranslation(const String& text) const
 {
+    if (!_translation || _translation->Shown != text)
+        return false;
     // Lines that do not fit in height are left out of a layout, but they may wrap too.
     TextSettings settings = GetGenerationSettings(GetRect().Size());
     settings.VerticalOverflow = VerticalWrapMode::Overflow;
