@@ -2,11 +2,11 @@
 #include "engine/reflect/Registry.h"
 #include "i18n/Bindings.h"
 #include "i18n/Languages.h"
-#include "i18n/ScreenShapes.h"
 #include "i18n/text/ZPText.h"
 #include "support/CanvasStage.h"
 #include "support/InjectedInput.h"
 #include "support/PixelTest.h"
+#include "support/ScreenShapes.h"
 
 namespace Zeph {
 namespace {

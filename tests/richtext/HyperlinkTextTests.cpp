@@ -2,12 +2,12 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/MeshBuilder.h"
 #include "engine/reflect/Registry.h"
-#include "i18n/ScreenShapes.h"
 #include "richtext/Bindings.h"
 #include "richtext/hypertext/HyperlinkText.h"
 #include "support/CanvasStage.h"
 #include "support/InjectedInput.h"
 #include "support/PixelTest.h"
+#include "support/ScreenShapes.h"
 #include "support/ui/UiTest.h"
 
 #include <set>
