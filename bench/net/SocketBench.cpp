@@ -76,7 +76,7 @@ void ExchangeRaw(benchmark::State& state, const std::vector<std::string>& replie
     connection.Connect(IpAddress::Resolve("127.0.0.1").at(0), server.Port());
     Bytes buffer(2 * NetworkConfig::RECV_BUF_SIZE);
     for (auto _ : state) {
-        connection.Send(AsBytes("a request of about the same size.."));
+        connection.Send(AsBytes("a request of about the same size.."), 0);
         for (size_t count = 0; count < replies[0].size();)
             count += connection.Receive(buffer);
     }

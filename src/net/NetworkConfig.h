@@ -12,6 +12,9 @@ constexpr int RECV_BUF_SIZE = 65536;
 /// The fixed size of a socket's send buffer, and what it asks of TCP.
 constexpr int SEND_BUF_SIZE = 32768;
 
+/// How long a socket lets frames wait for a server that takes none of them before it gives the connection up.
+constexpr int SEND_STALL_SECONDS = 20;
+
 /// Whether the manager's idle sockets encipher what they send.
 inline bool EnableEncrypt = true;
 /// The CipherType of the HTTP body envelope.

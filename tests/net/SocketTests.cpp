@@ -1,8 +1,11 @@
 #include "base/Error.h"
 #include "core/diagnostics/GameLogger.h"
+#include "engine/host/Frame.h"
+#include "net/NetworkConfig.h"
 #include "net/rpc/BaseRpc.h"
 #include "net/rpc/MessageHandler.h"
 #include "net/socket/ZPSocketManager.h"
+#include "support/net/BlackHole.h"
 #include "support/net/NetTest.h"
 #include "ui/dialogs/Alert.h"
 
@@ -214,6 +217,112 @@ TEST_F(Sockets, WritingToADeadPeerShowsTheErrorAndRaisesNoSignal)
     ASSERT_THAT(DialogTexts(), ElementsAre("[32-EPIPE]Broken pipe"));
     ConfirmDialog();
     EXPECT_THAT(Events, ElementsAre("OnClose"));
+}
+
+/// Requests of about 8 KiB each, numbered from `first`, that the server's Deaf leaves waiting.
+void SendNumbered(int first, int count)
+{
+    for (int i = first; i < first + count; ++i)
+        BaseRpc::Send("echo", Format(R"({{"n":{0},"pad":"{1}"}})", i, std::string(6000, '.')));
+}
+
+/// Steps a second of the clock at a time until `condition` holds, and says how many it took; every step must be quick.
+int SecondsUntil(const Func<bool>& condition, int most)
+{
+    for (int seconds = 0; seconds <= most; ++seconds) {
+        if (condition())
+            return seconds;
+        const auto start = steady_clock::now();
+        Engine::Frame::Step(1);
+        EXPECT_LT(steady_clock::now() - start, 300ms) << "after " << seconds << " s";
+    }
+    return -1;
+}
+
+TEST_F(Sockets, AServerThatStopsReadingGetsEveryRequestOnceAndInOrderWhenItGoesOn)
+{
+    LogIn();
+    Deaf = true;
+    Mute = true;
+    const size_t before = AwaitPackets(1).size();
+    SendNumbered(0, 60);
+    // Far more than the kernel holds, so that most waits in the socket while frames go on.
+    EXPECT_EQ(SecondsUntil([] { return false; }, 10), -1);
+    SendNumbered(60, 20);
+    EXPECT_TRUE(Socket()->IsConnected());
+    EXPECT_THAT(DialogTexts(), IsEmpty());
+
+    Hear();
+    const std::vector<Packet> packets = AwaitPackets(before + 80);
+    ASSERT_THAT(packets, SizeIs(before + 80));
+    for (int i = 0; i < 80; ++i) {
+        const Packet& packet = packets[before + i];
+        EXPECT_THAT(packet.Body, HasSubstr(Format(R"("n":{0},)", i).ToUtf8())) << i;
+        EXPECT_EQ(packet.Index, packets[before].Index + i);
+    }
+}
+
+TEST_F(Sockets, AServerThatTakesNothingEndsInTheDisconnectDialog)
+{
+    struct Case {
+        const char* Name;
+        int Requests;
+        int Earliest;
+        int Latest;
+    };
+    // More than the kernel holds; then more than the socket keeps as well. The server may take a last piece at first.
+    constexpr int Limit = NetworkConfig::SEND_STALL_SECONDS;
+    for (const auto& [name, requests, earliest, latest] :
+        {Case{"stalled", 60, Limit, Limit + 1}, Case{"overflowing", 200, 0, 1}}) {
+        SCOPED_TRACE(name);
+        LogIn();
+        Deaf = true;
+        Socket()->OnError = Note("OnError");
+        Socket()->OnClose = Note("OnClose");
+        SendNumbered(0, requests);
+        EXPECT_THAT(SecondsUntil([] { return !DialogTexts().empty(); }, 30), AllOf(Ge(earliest), Le(latest)));
+        EXPECT_FALSE(Socket()->IsOpen());
+        ASSERT_THAT(DialogTexts(), ElementsAre(Disconnected));
+        ConfirmDialog();
+        EXPECT_THAT(std::exchange(Events, {}), ElementsAre("OnError"));
+        Hear();
+    }
+}
+
+TEST_F(Sockets, ClosingDoesNotWaitForFramesThatWait)
+{
+    LogIn();
+    Deaf = true;
+    SendNumbered(0, 60);
+    const auto start = steady_clock::now();
+    Socket()->Close();
+    EXPECT_LT(steady_clock::now() - start, 500ms);
+    EXPECT_FALSE(Socket()->IsOpen());
+    StepFrames(2);
+    EXPECT_THAT(DialogTexts(), IsEmpty());
+}
+
+TEST_F(Sockets, AnAttemptThatNobodyAnswersEndsAtOnceWhenSuperseded)
+{
+    const BlackHole hole;
+    const auto socket = Socket();
+    const Action<> supersede[] = {
+        [&] { socket->Close(); },
+        [&] { socket->Connect("127.0.0.1", Server->Port(), Note("connected"), nullptr); },
+    };
+    for (const auto& call : supersede) {
+        socket->Connect(
+            "127.0.0.1", hole.Port(), Note("reached the hole"), [&](const auto&) { Events.push_back("failed"); });
+        std::this_thread::sleep_for(100ms);
+        const auto start = steady_clock::now();
+        call();
+        // Owned by the manager, this test and, after a new connection, its receive thread.
+        const long owners = socket->IsOpen() ? 3 : 2;
+        EXPECT_TRUE(StepUntil([&] { return socket.use_count() == owners && steady_clock::now() - start < 1s; }));
+        EXPECT_LT(steady_clock::now() - start, 1s);
+    }
+    EXPECT_TRUE(StepUntil([&] { return !Events.empty(); }));
+    EXPECT_THAT(Events, ElementsAre("connected"));
 }
 
 TEST_F(Sockets, ADrainRunsEveryActionAndLogsOneFailure)

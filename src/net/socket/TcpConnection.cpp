@@ -4,8 +4,10 @@
 #include "net/socket/IpAddress.h"
 #include "net/socket/SocketError.h"
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <unistd.h>
 #include <utility>
 
@@ -21,6 +23,8 @@ auto Uninterrupted(Call call)
             return result;
     }
 }
+
+constexpr int AbortCheckMilliseconds = 100;
 
 /// A refusal only costs speed.
 void Tune(int descriptor, int level, int option, int value)
@@ -39,11 +43,15 @@ void TcpConnection::Connect(const IpAddress& address, int port)
 {
     const sockaddr_storage endpoint = address.WithPort(port);
     Open(address.Family());
-    const int result = Uninterrupted(
-        [&] { return connect(_descriptor, reinterpret_cast<const sockaddr*>(&endpoint), address.Size()); });
-    const int failure = result == 0 || errno == EISCONN ? 0 : errno;
+    // Without waiting, since an address that drops the request would hold this thread for minutes after Abort came
+    // between Open and the call.
+    int failure = connect(_descriptor, reinterpret_cast<const sockaddr*>(&endpoint), address.Size()) == 0 ? 0 : errno;
+    if (failure == EINPROGRESS || failure == EINTR)
+        failure = AwaitEstablished();
 
     const std::scoped_lock lock(_mutex);
+    if (failure == 0 && !_isAborted && fcntl(_descriptor, F_SETFL, fcntl(_descriptor, F_GETFL) & ~O_NONBLOCK) != 0)
+        failure = errno;
     if (failure != 0 || _isAborted) {
         Release();
         throw SocketError::FromSystem(failure != 0 ? failure : ECANCELED);
@@ -51,15 +59,22 @@ void TcpConnection::Connect(const IpAddress& address, int port)
     _wasEstablished = true;
 }
 
-void TcpConnection::Send(ByteSpan bytes)
+bool TcpConnection::Send(ByteSpan bytes, double now)
 {
-    while (!bytes.empty()) {
-        const ssize_t count =
-            Uninterrupted([&] { return send(_descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); });
-        if (count < 0)
-            Break();
-        bytes = bytes.subspan(count);
+    Flush(now);
+    if (_queued.empty()) {
+        _movedAt = now;
+        bytes = bytes.subspan(Write(bytes, now));
     }
+    if (_queued.size() + bytes.size() > MaxQueued)
+        return false;
+    _queued.insert(_queued.end(), bytes.begin(), bytes.end());
+    return true;
+}
+
+void TcpConnection::Flush(double now)
+{
+    _queued.erase(_queued.begin(), _queued.begin() + static_cast<ptrdiff_t>(Write(_queued, now)));
 }
 
 bool TcpConnection::BeginReceiving()
@@ -111,12 +126,46 @@ void TcpConnection::Open(int family)
     const std::scoped_lock lock(_mutex);
     if (_isAborted)
         throw SocketError::FromSystem(ECANCELED);
-    _descriptor = socket(family, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
+    _descriptor = socket(family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_TCP);
     if (_descriptor < 0)
         throw SocketError::FromSystem(errno);
     Tune(_descriptor, IPPROTO_TCP, TCP_NODELAY, 1);
     Tune(_descriptor, SOL_SOCKET, SO_SNDBUF, NetworkConfig::SEND_BUF_SIZE);
     Tune(_descriptor, SOL_SOCKET, SO_RCVBUF, NetworkConfig::RECV_BUF_SIZE);
+}
+
+int TcpConnection::AwaitEstablished()
+{
+    // Abort wakes the wait in all but a narrow race, which the slices cover.
+    pollfd entry = {.fd = _descriptor, .events = POLLOUT, .revents = 0};
+    while (!_isAborted) {
+        const int ready = poll(&entry, 1, AbortCheckMilliseconds);
+        if (ready < 0 && errno != EINTR)
+            return errno;
+        if (ready > 0) {
+            int failure = 0;
+            socklen_t size = sizeof failure;
+            return getsockopt(_descriptor, SOL_SOCKET, SO_ERROR, &failure, &size) == 0 ? failure : errno;
+        }
+    }
+    return ECANCELED;
+}
+
+size_t TcpConnection::Write(ByteSpan bytes, double now)
+{
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = Uninterrupted([&] {
+            return send(_descriptor, bytes.data() + written, bytes.size() - written, MSG_NOSIGNAL | MSG_DONTWAIT);
+        });
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        if (count < 0)
+            Break();
+        written += static_cast<size_t>(count);
+        _movedAt = now;
+    }
+    return written;
 }
 
 int TcpConnection::Release()

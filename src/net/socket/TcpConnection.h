@@ -18,7 +18,7 @@ public:
     TcpConnection() = default;
     ~TcpConnection();
 
-    /// Blocks until that address has accepted. After a failure another may be tried.
+    /// Blocks until that address has accepted, or shortly after Abort. After a failure another may be tried.
     void Connect(const IpAddress& address, int port);
 
     /// Whether Connect has succeeded, whatever happened since.
@@ -28,8 +28,18 @@ public:
     /// Tells the connect and receive threads to end without a word.
     bool IsAborted() const { return _isAborted; }
 
-    /// Blocks until all is written. A dead peer gives an error, not a signal.
-    void Send(ByteSpan bytes);
+    /// Writes what the line takes at once, after the bytes that wait from before, and keeps the rest for Flush: it
+    /// never waits for the peer. `now` is the caller's clock, in seconds. False when more than MaxQueued bytes would
+    /// wait; the connection is of no more use then. A dead peer gives an error, not a signal. One thread at a time.
+    bool Send(ByteSpan bytes, double now);
+    /// Writes more of what waits, without waiting. The thread that sends.
+    void Flush(double now);
+    /// How long bytes have waited without the line taking any; 0 when none wait.
+    double StalledFor(double now) const { return _queued.empty() ? 0 : now - _movedAt; }
+    size_t Queued() const { return _queued.size(); }
+
+    /// What a connection keeps of frames that the peer has not taken, at most.
+    static constexpr size_t MaxQueued = 1 << 20;
 
     /// Brackets the receive thread's work. Receive may be called only when BeginReceiving has said true.
     bool BeginReceiving();
@@ -45,6 +55,8 @@ public:
 
 private:
     void Open(int family);
+    int AwaitEstablished();
+    size_t Write(ByteSpan bytes, double now);
     int Release();
     [[noreturn]] void Break();
 
@@ -56,6 +68,8 @@ private:
     std::atomic<bool> _wasEstablished = false;
     std::atomic<bool> _isBroken = false;
     std::atomic<bool> _isAborted = false;
+    Bytes _queued;
+    double _movedAt = 0;
 };
 
 } // namespace Zeph

@@ -95,6 +95,8 @@ void ZPSocket::Update()
     const auto self = shared_from_this();
     _actions.Drain(*this);
     if (IsConnected())
+        KeepWriting();
+    if (IsConnected())
         UpdateIdleNetwork();
     if (_heartBeat)
         _heartBeat->Update(*this);
@@ -117,15 +119,43 @@ bool ZPSocket::DoSend(const ByteArray& data)
         return false;
     }
     try {
-        _socket->Send(Slice(data.GetBuf(), 0, data.Len()));
+        if (!_socket->Send(Slice(data.GetBuf(), 0, data.Len()), Engine::Time::PreciseRealtime())) {
+            GiveUp(Format("more than {0} bytes would wait to be sent", TcpConnection::MaxQueued));
+            return false;
+        }
         _idleTime = 0;
         return true;
     } catch (const Error& error) {
-        Engine::Log::Error(error.ToString());
-        Close();
-        ShowThenRun(I18n::Lang::TranslateJsonString(Describe(error)), &ZPSocket::OnClose);
+        ReportWriteError(error);
         return false;
     }
+}
+
+void ZPSocket::KeepWriting()
+{
+    const double now = Engine::Time::PreciseRealtime();
+    try {
+        _socket->Flush(now);
+    } catch (const Error& error) {
+        return ReportWriteError(error);
+    }
+    if (_socket->StalledFor(now) >= NetworkConfig::SEND_STALL_SECONDS)
+        GiveUp(Format("the server has taken nothing for {0} s", NetworkConfig::SEND_STALL_SECONDS));
+}
+
+void ZPSocket::ReportWriteError(const Error& error)
+{
+    Engine::Log::Error(error.ToString());
+    Close();
+    ShowThenRun(I18n::Lang::TranslateJsonString(Describe(error)), &ZPSocket::OnClose);
+}
+
+void ZPSocket::GiveUp(const String& why)
+{
+    // A line that takes nothing has failed as surely as one that broke, so the user sees the same.
+    DebugLog(u"[{0}] {1}", _name, why);
+    Close();
+    ShowThenRun(ErrorMsg::Disconnect(), &ZPSocket::OnError);
 }
 
 void ZPSocket::OnHeartBeat()

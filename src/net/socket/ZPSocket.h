@@ -8,6 +8,7 @@
 
 namespace Zeph {
 
+class Error;
 class FrameReader;
 class IpAddress;
 class SocketError;
@@ -51,7 +52,7 @@ public:
     /// From Connect until Close or the failure callback, even when the connection has broken.
     bool IsOpen() const { return _socket != nullptr; }
 
-    /// Runs what was posted, and keeps the heartbeat.
+    /// Runs what was posted, writes what waits to be sent, and keeps the heartbeat.
     void Update();
     /// Has the next Update run the action. Any thread.
     void RunInMainThread(const Action<>& action) { _actions.Post(action); }
@@ -60,8 +61,10 @@ public:
     ByteArray& SendBuf() { return _sendBuf; }
     void SetSendBuf(const ByteArray& buffer) { _sendBuf = buffer; }
 
-    /// Sends the frame in `data`, blocking. False when there is no connection, which runs OnClose, and when writing
-    /// failed, which is shown and closes the socket. Throws when the frame cannot be enciphered.
+    /// Sends the frame in `data`, or keeps it until the line takes it; it never waits for the server. False when there
+    /// is no connection, which runs OnClose, and when writing failed, which is shown and closes the socket. A server
+    /// that takes nothing for SEND_STALL_SECONDS, or would leave more than MaxQueued bytes waiting, ends in the
+    /// disconnect dialog and OnError. Throws when the frame cannot be enciphered.
     bool Send(ByteArray& data) { return _enableEncrypt ? SendWithEncrypt(data) : DoSend(data); }
     bool SendWithEncrypt(ByteArray& data);
     bool DoSend(const ByteArray& data);
@@ -107,6 +110,9 @@ private:
     void Replace(Connection connection);
     void End(TcpConnection& connection);
     void ShowThenRun(const String& text, Action<> ZPSocket::*callback);
+    void KeepWriting();
+    void ReportWriteError(const Error& error);
+    void GiveUp(const String& why);
 
     // ZPSocketReceiving.cpp: the work of the connect and receive threads.
     void StartThread(const Connection& connection, std::function<void()> work);

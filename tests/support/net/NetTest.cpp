@@ -61,14 +61,22 @@ NetTest::NetTest()
     Server.emplace(0, [this](Peer&, const Packet& packet) {
         const std::scoped_lock lock(_mutex);
         _packets.push_back(packet);
+        Deaf.wait(true);
         return Mute.load();
     });
 }
 
 NetTest::~NetTest()
 {
+    Hear();
     if (const auto manager = ZPSocketManager::Instance())
         manager->ClearAllSockets();
+}
+
+void NetTest::Hear()
+{
+    Deaf = false;
+    Deaf.notify_all();
 }
 
 std::shared_ptr<Peer> NetTest::Connect(const std::shared_ptr<ZPSocket>& socket)

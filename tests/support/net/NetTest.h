@@ -36,6 +36,10 @@ protected:
 
     /// While set, the server records frames and does not answer.
     std::atomic<bool> Mute = false;
+    /// While set, the server reads nothing after the frame in hand, as a server that hangs would.
+    std::atomic<bool> Deaf = false;
+    /// Clears Deaf and wakes the server.
+    void Hear();
 
 private:
     std::mutex _mutex;
