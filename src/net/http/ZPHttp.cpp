@@ -2,14 +2,7 @@
 
 #include "base/Base64.h"
 #include "base/Format.h"
-#include "base/Numeric.h"
-#include "base/Regex.h"
-#include "base/Slice.h"
-#include "core/helpers/GLobal.h"
 #include "engine/web/WebRequest.h"
-#include "net/NetworkConfig.h"
-#include "net/ciphers/ZPCipher.h"
-#include "net/http/ZPKeyGen.h"
 #include "ui/dialogs/Alert.h"
 
 namespace Zeph {
@@ -30,17 +23,6 @@ String WrapQuery(const String& url)
     if (mark < 1)
         return url;
     return url.Remove(mark) + "?code=1&func=" + Base64::Encode(ToUtf8Bytes(url.Substring(mark + 1)));
-}
-
-String UnwrapAnswer(const String& body)
-{
-    if (!body.Contains(R"("code":"1")"))
-        return body;
-    static const Regex wrapped(R"re("msg":"(.+?)")re");
-    const RegexMatch match = wrapped.Match(body);
-    if (!match.Success)
-        throw FormatError("The wrapped answer has no \"msg\".");
-    return AsText(Base64::Decode(match.Group(1).Value));
 }
 
 /// `transportKind` is the first word of the text for a request that got no answer.
@@ -81,14 +63,6 @@ Engine::Routine RunPost(
     callback(failure ? std::nullopt : std::optional(request.Text()), failure);
 }
 
-std::shared_ptr<ICipher> EnvelopeCipher(uint8_t type, ByteSpan psk, ByteSpan salt)
-{
-    Bytes key;
-    Bytes nonce;
-    ZPKeyGen::Kdf(psk, salt, key, nonce);
-    return ZPCipher::Create(type, key, nonce);
-}
-
 } // namespace
 
 Ref<ZPHttp> ZPHttp::Instance()
@@ -112,34 +86,6 @@ void ZPHttp::Post(const std::optional<String>& loadingText, const String& url,
     const std::vector<Engine::FormSection>& data, const HttpCallback& callback)
 {
     StartRoutine(RunPost(loadingText, url, data, callback));
-}
-
-Bytes ZPHttp::Encrypt(const String& msg)
-{
-    const uint8_t type = NetworkConfig::HttpEncryptType;
-    Bytes header = {type};
-    Bytes text = ToUtf8Bytes(msg);
-    if (type != CipherType::None) {
-        uint8_t keyIndex = 0;
-        const Bytes salt = ZPKeyGen::Random(ZPKeyGen::SaltSize);
-        EnvelopeCipher(type, ZPKeyGen::GetRandomPsk(keyIndex), salt)->Encrypt(text, text);
-        header[0] |= keyIndex << 4;
-        header.insert(header.end(), salt.begin(), salt.end());
-    }
-    return GLobal::ConnectByteArray(header, text);
-}
-
-String ZPHttp::Decrypt(ByteSpan data)
-{
-    const uint8_t type = At(data, 0) & 0x0F;
-    if (type != CipherType::Rc4_Crc32)
-        return AsText(data.subspan(1));
-
-    const auto cipher = EnvelopeCipher(type, ZPKeyGen::GetDefaultKey(data[0] >> 4), Slice(data, 1, ZPKeyGen::SaltSize));
-    const ByteSpan enciphered = data.subspan(1 + ZPKeyGen::SaltSize);
-    Bytes text(enciphered.size());
-    cipher->Decrypt(enciphered, text);
-    return AsText(text);
 }
 
 void ZPHttp::Awake()

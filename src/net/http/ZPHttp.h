@@ -33,6 +33,9 @@ public:
     static Bytes Encrypt(const String& msg);
     /// Throws for an envelope that ends within its header or names no pre-shared key.
     static String Decrypt(ByteSpan data);
+    /// The text inside an answer that the service wrapped, or `body` itself. Throws a FormatError when the wrapping is
+    /// malformed.
+    static String UnwrapAnswer(const String& body);
 
 protected:
     void Awake() override;
