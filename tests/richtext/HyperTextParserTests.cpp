@@ -37,19 +37,26 @@ TEST(HyperTextParser, ItemsBecomeTags)
         // Emoji without a picture stay characters, also beside one that has one.
         {"© ™ ↔ 🦠 😀", Quad + u"\u00A0™\u00A0↔\u00A0🦠\u00A0" + Quad},
         {"🦠😀{0x01=🦠}", "🦠" + Quad + "<color=#FFFFFF80>🦠</color>"},
+        // So do those that a chat box wrote as tags: a person, a flag, a keycap, a family, also in a link.
+        {"{1f9a0} {2122}{1f600}", u"🦠\u00A0™" + Quad},
+        {"{1f1e8-1f1f3}{0023-fe0f-20e3}{1f468-200d-1f469-200d-1f467}", "🇨🇳#️⃣👨‍👩‍👧"},
+        {"{0x01=a{1f9a0}{1f600}}", "<color=#FFFFFF80>a🦠" + Quad + "</color>"},
     };
     for (const auto& [text, output] : cases)
         EXPECT_EQ(Parse(text).OutputText, output);
 
     HyperTextParser withoutTable;
-    withoutTable.ParseText("😀🦠", {24, Color::White(), nullptr});
-    EXPECT_EQ(withoutTable.OutputText, "😀🦠");
+    withoutTable.ParseText("😀🦠{1f600}", {24, Color::White(), nullptr});
+    EXPECT_EQ(withoutTable.OutputText, "😀🦠😀");
 }
 
 TEST(HyperTextParser, AnItemThatCannotBeShownStaysAsWritten)
 {
     for (const String text : {"{0x01=}", "{unknown}", "{}", "{smile", "{smile|0}", "{0x02|0|5=a}", "{smile|2147483648}",
-             "{0x03|1|99999999999=a}", "{0x01|99999999999=a}"}) {
+             "{0x03|1|99999999999=a}", "{0x01|99999999999=a}",
+             // Only the tag of one emoji, as the chat box writes it, reads as that emoji.
+             "{1F9A0}", "{01f9a0}", "{ae}", "{1f9a0-}", "{1f9a0|30}", "{1f9a0#u}", "{110000}", "{ffffffff}",
+             "{d83e-dda0}", "{0041}", "{0031}", "{1f9a0-1f9a0}", "{1f468-200d}"}) {
         const HyperTextParser parsed = Parse("{smile}" + text);
         EXPECT_EQ(parsed.OutputText, Quad + text);
         EXPECT_EQ(parsed.Emojis.size(), 1u) << text;
@@ -84,6 +91,34 @@ TEST(HyperTextParser, ItemsAreIndexedByOutputUnitAndByDrawnCharacter)
     EXPECT_EQ(covered(parsed.Hrefs[0]), std::tuple("b" + Quad, 4, 11, true));
     EXPECT_EQ(covered(parsed.Hrefs[1]), std::tuple(String("<"), 20, 23, false));
     EXPECT_EQ(covered(parsed.UnderlinedSpans.at(0)), std::tuple(String("cd"), 24, 31, true));
+}
+
+TEST(HyperTextParser, AnEmojiTagWithoutAPictureIsIndexedAsItsCharacters)
+{
+    const auto indexes = [](const String& text) {
+        const HyperTextParser parsed = Parse(text);
+        std::vector<int> numbers;
+        for (const EmojiInfo& item : parsed.Emojis)
+            numbers.insert(numbers.end(), {item.index, item.reallyIndex});
+        const auto add = [&](const UnderlineInfo& span) {
+            numbers.insert(numbers.end(), {span.startIndex, span.endIndex, span.reallyStartIndex, span.reallyEndIndex});
+        };
+        std::for_each(parsed.Hrefs.begin(), parsed.Hrefs.end(), add);
+        std::for_each(parsed.UnderlinedSpans.begin(), parsed.UnderlinedSpans.end(), add);
+        return std::pair(parsed.OutputText, numbers);
+    };
+    const String typed = "🦠{0x01#u=b🇨🇳😀}<material=u>c👨‍👩‍👧d</material>{0x02#v=q}🦠";
+    const String tagged = "{1f9a0}{0x01#u=b{1f1e8-1f1f3}{1f600}}<material=u>c{1f468-200d-1f469-200d-1f467}d</material>"
+                          "{0x02#v=q}{1f9a0}";
+    EXPECT_EQ(indexes(tagged), indexes(typed));
+
+    const HyperTextParser parsed = Parse(tagged);
+    const auto covered = [&](const UnderlineInfo& span) {
+        return parsed.OutputText.Substring(span.startIndex / 4, (span.endIndex + 1 - span.startIndex) / 4);
+    };
+    EXPECT_EQ(covered(parsed.Hrefs.at(0)), "b🇨🇳" + Quad);
+    EXPECT_EQ(covered(parsed.UnderlinedSpans.at(0)), "c👨‍👩‍👧d");
+    EXPECT_EQ(std::pair(parsed.Hrefs.at(0).reallyStartIndex, parsed.Hrefs.at(0).reallyEndIndex), std::pair(8, 31));
 }
 
 TEST(HyperTextParser, WhatTheBuildersWriteIsReadBack)

@@ -135,6 +135,37 @@ TEST_P(Hypertext, EmojiShowTheirCellInTheirOwnColoursAndAnimate)
     EXPECT_GT(*heartSizes.begin(), Pixels(1000));
 }
 
+TEST_P(Hypertext, AnEmojiTagWithoutAPictureShowsTheFontsGlyphs)
+{
+    // A chat box writes every emoji as a tag; the table has a picture of the face alone.
+    const auto shown = [&](const String& text) {
+        Show(text);
+        const MeshBuilder& mesh = Label->GetMesh();
+        std::vector<std::pair<Vector3, Vector2>> corners;
+        for (int i = 0; i < mesh.VertexCount(); ++i)
+            corners.emplace_back(mesh.GetVertex(i).Position, mesh.GetVertex(i).Uv0);
+        return std::pair(corners, Count(Label->GetRect(), testing::Not(IsColor(0, 0, 0))));
+    };
+    const auto typed = shown("a↔🦠😀b");
+    const auto tagged = shown("a{2194}{1f9a0}{1f600}b");
+    SaveScreenshot("hypertext-emoji-tag");
+    EXPECT_EQ(Label->Parsed().OutputText, u"a↔🦠<quad size=30 width=1.00 />b");
+    EXPECT_EQ(tagged, typed);
+
+    // The arrow is the font's glyph: a picture in the font's atlas, not a cell of the emoji material.
+    const MeshBuilder& mesh = Label->GetMesh();
+    const Vector3 topLeft = mesh.GetVertex(4).Position;
+    const Vector3 bottomRight = mesh.GetVertex(6).Position;
+    for (int i = 4; i < 8; ++i) {
+        const Vector2 uv = mesh.GetVertex(i).Uv0;
+        EXPECT_TRUE(uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1) << uv.x << ", " << uv.y;
+    }
+    ASSERT_GT(bottomRight.x - topLeft.x, 5);
+    EXPECT_GT(Count({topLeft.x, bottomRight.y, bottomRight.x - topLeft.x, topLeft.y - bottomRight.y},
+                  testing::Not(IsColor(0, 0, 0, 60))),
+        Pixels(10));
+}
+
 TEST_P(Hypertext, AnImageCoversItsPlaceAndCanBeClicked)
 {
     RectUtility::Stretch(*Label->GetRectTransform());

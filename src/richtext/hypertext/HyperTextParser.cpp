@@ -1,6 +1,7 @@
 #include "richtext/hypertext/HyperTextParser.h"
 
 #include "base/Format.h"
+#include "base/Unicode.h"
 #include "i18n/emoji/Emoji.h"
 
 namespace Zeph {
@@ -55,6 +56,39 @@ String ParseEmoji(const String& text, const EmojiTable& table)
     });
 }
 
+/// The emoji that a chat box wrote as a tag such as {1f1e8-1f1f3}: lower-case code points of four digits or more,
+/// joined by "-", that are one emoji sequence together. None for any other item, which other players may have made up.
+std::optional<String> EmojiOfTag(const ItemMatch& match)
+{
+    const StringView name = match.Name;
+    if (match.End - match.Start != name.size() + 2)
+        return std::nullopt;
+    String emoji;
+    for (size_t start = 0; start <= name.size();) {
+        const size_t end = std::min(name.find(u'-', start), name.size());
+        // Six digits reach past the last code point, so the sum below cannot overflow.
+        if (end - start < 4 || end - start > 6)
+            return std::nullopt;
+        char32_t codePoint = 0;
+        for (const char16_t digit : name.substr(start, end - start)) {
+            if (!Unicode::IsAsciiDigit(digit) && (digit < u'a' || digit > u'f'))
+                return std::nullopt;
+            codePoint = codePoint * 16 + (digit <= u'9' ? digit - u'0' : digit - u'a' + 10);
+        }
+        if (codePoint > 0x10FFFF || Unicode::IsSurrogate(codePoint))
+            return std::nullopt;
+        emoji += String::FromCodePoint(codePoint);
+        start = end + 1;
+    }
+    // The chat box writes a tag for each longest emoji it finds, with no more digits than it needs.
+    if (I18n::Emoji::MatchLength(emoji) != emoji.Length())
+        return std::nullopt;
+    const String tag = I18n::Emoji::Tag(emoji);
+    if (tag.View().substr(1, tag.Length() - 2) != name)
+        return std::nullopt;
+    return emoji;
+}
+
 const SpriteInfo* SpriteOf(const MatchResult& item, const HyperTextParser::Settings& settings)
 {
     const EmojiTable* table = settings.EmojiData;
@@ -91,6 +125,14 @@ void HyperTextParser::AppendItems(StringView text, Grammar grammar, const Settin
     while (const std::optional<ItemMatch> match = scanner.Next()) {
         MatchResult item = MatchResult::Parse(*match, settings.FontSize);
         const SpriteInfo* sprite = SpriteOf(item, settings);
+        // An emoji without a picture is drawn by the font, as those typed in other texts are.
+        const std::optional<String> emoji = sprite ? std::nullopt : EmojiOfTag(*match);
+        if (emoji) {
+            OutputText += text.substr(copied, match->Start - copied);
+            OutputText += *emoji;
+            copied = match->End;
+            continue;
+        }
         if (!sprite && (isInLink || item.type == MatchType::Emoji || item.type == MatchType::None))
             continue;
         if (isInLink)

@@ -28,7 +28,8 @@ struct EmojiInfo {
 };
 
 /// Turns hypertext into the engine's tags, and lists which characters of that output each item covers. An item that
-/// cannot be shown stays as it was written. It takes linear time and keeps its storage from text to text.
+/// cannot be shown stays as it was written, but for the tag of an emoji without a picture, which becomes that emoji's
+/// characters. It takes linear time and keeps its storage from text to text.
 class HyperTextParser {
 public:
     struct Settings {
