@@ -1,8 +1,11 @@
 #include "base/Directory.h"
 #include "base/File.h"
 #include "base/Format.h"
-#include "boot/update/HotfixMetaInfo.h"
+#include "base/Path.h"
+#include "boot/update/FileListJournal.h"
+#include "boot/update/InstalledFiles.h"
 #include "core/helpers/Util.h"
+#include "engine/host/Application.h"
 #include "support/TestContent.h"
 #include "support/VirtualDisplay.h"
 #include "support/boot/PatchServer.h"
@@ -109,6 +112,9 @@ TEST_F(EndToEndTest, AnUpdateSurvivesBeingKilledAgainAndAgain)
     const PatchServer::Files before = edition('a');
     const PatchServer::Files after = edition('b');
     const auto read = [&](const String& name) { return File::ReadAllText(content.WritableDir() + "/" + name); };
+    // As the client reads it: the list with its journal.
+    Engine::Application::SetWritablePath(content.WritableDir());
+    const auto readList = [] { return InstalledFiles::ReadListText(); };
 
     ASSERT_TRUE(Launch(server.Url(), {"--headless"}).WaitForOutput("game: "));
     for (const auto& [path, text] : before)
@@ -118,11 +124,12 @@ TEST_F(EndToEndTest, AnUpdateSurvivesBeingKilledAgainAndAgain)
 
     std::mt19937 random(std::random_device{}());
     const auto isComplete = [&] {
-        const String list = read("_files.txt");
+        const String list = readList();
         return std::all_of(
             after.begin(), after.end(), [&](const auto& file) { return list.Contains(PatchServer::ListOf({file})); });
     };
     int kills = 0;
+    int journals = 0;
     for (; !isComplete(); ++kills) {
         ASSERT_LT(kills, 200);
         const size_t target = server.Downloads().size() + 1 + random() % 20;
@@ -139,12 +146,15 @@ TEST_F(EndToEndTest, AnUpdateSurvivesBeingKilledAgainAndAgain)
             const String text = read(before[i].first);
             ASSERT_TRUE(text == before[i].second || text == after[i].second) << before[i].first;
         }
-        const std::vector<HotfixMetaInfo> list = HotfixMetaInfo::ToList(read("_files.txt"));
-        ASSERT_GE(list.size(), FileCount - 1);
+        journals += File::Exists(Path::Combine(content.WritableDir(), FileListJournal::FileName)) ? 1 : 0;
+        const std::vector<HotfixMetaInfo> list = HotfixMetaInfo::ToList(readList());
+        // One sync of the journal puts up to 16 replacements in doubt, and each of them is in the patch.
+        ASSERT_GE(list.size(), FileCount - 16);
         for (const HotfixMetaInfo& entry : list)
             ASSERT_EQ(Util::EncryptWithMD5(read(*entry.Path())), entry.Md5()) << *entry.Path();
     }
     EXPECT_GE(kills, 5);
+    EXPECT_GT(journals, 0) << "no kill came while the journal was in use";
     EXPECT_LE(server.Downloads().size(), FileCount + kills) << "a kill costs at most the file in flight";
     EXPECT_THAT(Directory::GetFiles(content.WritableDir() + "/bifile"), SizeIs(FileCount));
     EXPECT_TRUE(Launch(server.Url(), {"--headless"}).WaitForOutput("game: shipped started"));

@@ -167,6 +167,10 @@ void HotUpdateManager::StartWithConsent(const UpdatePointer& update, const std::
 
 void HotUpdateManager::RunPass(const UpdatePointer& update, const std::vector<DownloadCfg>& jobs, bool isFirst)
 {
+    std::vector<HotfixMetaInfo> expected;
+    for (const DownloadCfg& job : jobs)
+        expected.push_back(job.hotFix);
+    update->Installed.Expect(expected);
     ShowDownloader().Download(jobs, [this, update, jobs, isFirst](int index, const Downloader::DownloadResult& result) {
         const std::optional<String> failure = Store(update->Installed, jobs[index], index, result);
         if (failure) {
@@ -174,6 +178,7 @@ void HotUpdateManager::RunPass(const UpdatePointer& update, const std::vector<Do
             update->Failure = *failure;
         }
         if (index + 1 == std::ssize(jobs)) {
+            update->Installed.Commit();
             if (isFirst && !update->Failed.empty())
                 RunPass(update, std::exchange(update->Failed, {}), false);
             else

@@ -8,6 +8,7 @@
 #include "base/Settings.h"
 #include "boot/UrlConfig.h"
 #include "boot/update/HotUpdateManager.h"
+#include "boot/update/InstalledFiles.h"
 #include "core/diagnostics/BugReport.h"
 #include "engine/host/Application.h"
 #include "engine/host/Log.h"
@@ -99,6 +100,12 @@ void Dispatch(const P_UpdateData& answer)
 
 bool Init(const Func<String>& originVerisionGetter)
 {
+    try {
+        // A kill during the last hot update may have left part of the installed list in its journal.
+        InstalledFiles::CompactJournal();
+    } catch (const Error& error) {
+        Log::Warning("The journal of installed files cannot be compacted: " + error.Message());
+    }
     installedVersion = originVerisionGetter;
     BuglySDK::GetVersion = &GetVersion;
     if (Preferences::HasKey(KeyOriginVersion) && GetOriginVersion() == installedVersion())

@@ -1,0 +1,122 @@
+#include "boot/update/InstalledFiles.h"
+#include "base/File.h"
+#include "boot/update/FileListJournal.h"
+#include "core/helpers/Util.h"
+#include "support/EngineTest.h"
+#include "support/boot/PatchServer.h"
+
+namespace Zeph::Testing {
+namespace {
+
+using namespace testing;
+
+HotfixMetaInfo Entry(const std::string& path, const std::string& content)
+{
+    return HotfixMetaInfo::ToList(String(PatchServer::ListOf({{path, content}}))).at(0);
+}
+
+String Folded(const std::string& list, const std::string& journal)
+{
+    HotfixMetaInfo::Dictionary entries = HotfixMetaInfo::ToDictionary(String(list));
+    FileListJournal::Fold(AsBytes(journal), AsBytes(list), entries);
+    return HotfixMetaInfo::ToString(entries);
+}
+
+TEST(FileListJournalTest, FoldsDoubtsAndStoresInOrderAndKeepsPlaces)
+{
+    const std::string list = PatchServer::ListOf({{"a", "1"}, {"b", "2"}, {"c", "3"}});
+    const std::string header = FileListJournal::Header(AsBytes(list));
+    const std::string storedA = FileListJournal::Stored(Entry("a", "new"));
+    const std::pair<std::string, std::string> cases[] = {
+        {header, list},
+        {header + FileListJournal::Doubt("a") + FileListJournal::Doubt("c"), PatchServer::ListOf({{"b", "2"}})},
+        {header + FileListJournal::Doubt("a") + storedA, PatchServer::ListOf({{"a", "new"}, {"b", "2"}, {"c", "3"}})},
+        {header + storedA + FileListJournal::Stored(Entry("d", "4")) + FileListJournal::Doubt("d"),
+            PatchServer::ListOf({{"a", "new"}, {"b", "2"}, {"c", "3"}})},
+        // Begun on another list, as when the list was deleted or rewritten since.
+        {FileListJournal::Header(AsBytes(list + " ")) + storedA, list},
+        {"", list},
+    };
+    for (const auto& [journal, folded] : cases)
+        EXPECT_EQ(Folded(list, journal), folded) << journal;
+}
+
+TEST(FileListJournalTest, ATornOrDamagedLineEndsTheJournalAndNothingIsMisread)
+{
+    const std::string list = PatchServer::ListOf({{"a", "1"}});
+    const std::string header = FileListJournal::Header(AsBytes(list));
+    const std::string doubt = FileListJournal::Doubt("a");
+    const std::string stored = FileListJournal::Stored(Entry("a", "22"));
+    const std::string journal = header + doubt + stored + FileListJournal::Stored(Entry("b", "333"));
+    const std::string withoutA = "";
+    const std::string withNewA = PatchServer::ListOf({{"a", "22"}});
+    // Each cut gives one of the states that the writer went through, never a digest or size cut short.
+    for (size_t length = 0; length < journal.size(); ++length) {
+        const std::string expected = length < header.size() + doubt.size() ? list
+            : length < header.size() + doubt.size() + stored.size()        ? withoutA
+                                                                           : withNewA;
+        EXPECT_EQ(Folded(list, journal.substr(0, length)), expected) << length;
+    }
+
+    std::string damaged = header + doubt + stored;
+    damaged[header.size() + doubt.size() + 12] ^= 1;
+    EXPECT_EQ(Folded(list, damaged + FileListJournal::Stored(Entry("c", "4"))), withoutA);
+    // A sound checksum of an empty record, which once read past its end.
+    EXPECT_EQ(Folded(list, header + "00000000 \n" + stored), list);
+}
+
+class InstalledFilesTest : public EngineTest {
+protected:
+    std::string Read(const std::string& name) const
+    {
+        return File::Exists(Writable / name) ? File::ReadAllText(Writable / name).ToUtf8() : "(none)";
+    }
+};
+
+TEST_F(InstalledFilesTest, StoringAppendsToTheJournalAndCommittingWritesTheList)
+{
+    const std::string before = PatchServer::ListOf({{"a", "1"}, {"b", "2"}});
+    Writable.Write("_files.txt", before);
+    Writable.Write("a", "1");
+    InstalledFiles installed;
+    installed.Expect({Entry("a", "new"), Entry("c", "3")});
+    installed.Store(Entry("a", "new"), AsBytes("new"));
+    const size_t once = Read("_files.journal").size();
+    installed.Store(Entry("c", "3"), AsBytes("3"));
+
+    const std::string after = PatchServer::ListOf({{"a", "new"}, {"b", "2"}, {"c", "3"}});
+    EXPECT_EQ(Read("_files.txt"), before);
+    EXPECT_EQ(Read("_files.journal").size() - once, FileListJournal::Stored(Entry("c", "3")).size());
+    EXPECT_EQ(InstalledFiles::ReadListText(), after);
+    EXPECT_EQ(Read("a"), "new");
+
+    installed.Commit();
+    EXPECT_EQ(Read("_files.txt"), after);
+    EXPECT_EQ(Read("_files.journal"), "(none)");
+    EXPECT_EQ(InstalledFiles::ReadListText(), after);
+}
+
+TEST_F(InstalledFilesTest, AJournalLeftByAKillIsCompactedAndOneWithoutItsListIsDropped)
+{
+    const std::string list = PatchServer::ListOf({{"a", "1"}, {"b", "2"}});
+    Writable.Write("_files.txt", list);
+    Writable.Write("_files.journal",
+        FileListJournal::Header(AsBytes(list)) + FileListJournal::Doubt("a") + FileListJournal::Doubt("b") +
+            FileListJournal::Stored(Entry("b", "new")));
+    EXPECT_EQ(InstalledFiles::ReadListText(), PatchServer::ListOf({{"b", "new"}}));
+    InstalledFiles::CompactJournal();
+    EXPECT_EQ(Read("_files.txt"), PatchServer::ListOf({{"b", "new"}}));
+    EXPECT_EQ(Read("_files.journal"), "(none)");
+
+    // A new app version deletes the patches and their list; the shipped list must not take the journal in.
+    ReadOnly.Write("_files.txt", list);
+    Writable.Write("_files.journal", FileListJournal::Header(AsBytes(list)) + FileListJournal::Doubt("a"));
+    File::Delete(Writable / "_files.txt");
+    EXPECT_EQ(InstalledFiles::ReadListText(), list);
+    const InstalledFiles installed;
+    EXPECT_TRUE(installed.Has(Entry("a", "1")));
+    EXPECT_EQ(Read("_files.journal"), "(none)");
+}
+
+} // namespace
+} // namespace Zeph::Testing
