@@ -7,6 +7,9 @@
 #include "engine/canvas/graphics/Text.h"
 #include "engine/host/Application.h"
 #include "engine/host/Preferences.h"
+#include "engine/host/Time.h"
+
+#include <set>
 
 #include <thread>
 
@@ -68,6 +71,31 @@ TEST_F(HotUpdateTest, DownloadsOnlyWhatDiffersInThisLanguageAndRetriesOnce)
     Press("Ok");
     EXPECT_EQ(AwaitGame().at(0), "shipped started");
     EXPECT_THAT(ReadData("preferences.json"), HasSubstr("0.0.2"));
+}
+
+TEST_F(HotUpdateTest, FilesFollowEachOtherWithinAFrameOverOneConnection)
+{
+    constexpr int FileCount = 40;
+    PatchServer::Files files;
+    for (int i = 0; i < FileCount; ++i)
+        files.emplace_back("bifile/" + std::to_string(i), std::string(2000, char('a' + i % 26)));
+    server.Offer(files);
+    Launch();
+    ASSERT_TRUE(StepUntil([&] { return !server.Downloads().empty(); }));
+    const int firstFrame = Time::FrameCount();
+    EXPECT_THAT(AwaitDialog(), StartsWith("更新成功"));
+
+    EXPECT_THAT(server.Downloads(), SizeIs(FileCount));
+    // Waiting for the next frame after every file took a frame or more each.
+    EXPECT_LT(Time::FrameCount() - firstFrame, FileCount);
+    std::set<int> ports;
+    for (const HttpRequest& request : server.Requests()) {
+        if (request.Path.starts_with("/patch/bifile/"))
+            ports.insert(request.ClientPort);
+    }
+    EXPECT_THAT(ports, SizeIs(1));
+    EXPECT_THAT(ReadData("_files.txt"), EndsWith(PatchServer::ListOf(files)));
+    EXPECT_EQ(ReadData("_files.journal"), "(none)");
 }
 
 TEST_F(HotUpdateTest, AFileThatKeepsFailingEndsInBothDialogsAndLeavesTheOldOne)

@@ -67,7 +67,9 @@ HttpServer::HttpServer() : _state(std::make_unique<State>())
         Send(state->Answer(Convert(request)), response);
     };
     // Stopping waits for idle connections to time out.
-    _state->Server.Get(".*", answer).Post(".*", answer).set_keep_alive_timeout(1).set_tcp_nodelay(true);
+    // A client may keep one connection for all its requests.
+    _state->Server.Get(".*", answer).Post(".*", answer).set_keep_alive_timeout(1).set_keep_alive_max_count(1 << 20);
+    _state->Server.set_tcp_nodelay(true);
     _state->Port = _state->Server.bind_to_any_port("127.0.0.1");
     if (_state->Port <= 0)
         throw std::runtime_error("No loopback port is free");

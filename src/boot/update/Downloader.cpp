@@ -14,22 +14,15 @@ using Engine::WebRequest;
 
 namespace {
 
-constexpr float MaxSilentSeconds = 30;
+using Clock = std::chrono::steady_clock;
 
-/// Takes a frame even for an instant answer, so the bar moves and no callback runs inside Download.
-Engine::Routine UntilDoneOrSilent(WebRequest* request)
-{
-    size_t received = 0;
-    float silence = 0;
-    do {
-        co_await Engine::NextFrame();
-        if (request->IsDone())
-            co_return;
-        // By the frames' durations, so that time spent in the background does not count.
-        const bool hasMoved = std::exchange(received, request->DownloadedBytes()) != request->DownloadedBytes();
-        silence = hasMoved ? 0 : silence + Engine::Time::UnscaledDeltaTime();
-    } while (silence < MaxSilentSeconds);
-}
+constexpr float MaxSilentSeconds = 30;
+/// How long a frame may spend on downloads. The next file starts as soon as the one before is stored, so that a file
+/// costs what the network takes and not whole frames; the budget keeps the frame rate.
+constexpr Clock::duration FrameBudget = std::chrono::milliseconds(6);
+/// An answer that has been on its way this long is not expected within a frame's budget, and the frame is not held
+/// for it.
+constexpr Clock::duration PromptAnswer = std::chrono::seconds(1);
 
 } // namespace
 
@@ -60,14 +53,40 @@ void Downloader::Clear()
 
 Engine::Routine Downloader::Run(std::vector<DownloadCfg> jobs, ListCallback onOneFinish)
 {
-    for (int index = 0; index < std::ssize(jobs); ++index) {
-        WebRequest request = WebRequest::Get(jobs[index].url);
-        co_await UntilDoneOrSilent(&request);
-        const DownloadResult result = Judge(request, jobs[index].md5);
-        _accepted += std::ssize(result.Data);
+    if (jobs.empty())
+        co_return;
+    size_t index = 0;
+    WebRequest request = WebRequest::Get(jobs[0].url);
+    Clock::time_point startedAt = Clock::now();
+    size_t received = 0;
+    float silence = 0;
+    while (true) {
+        // At least a frame even for an instant answer, so the bar moves and no callback runs inside Download.
+        co_await Engine::NextFrame();
+        const Clock::time_point deadline = Clock::now() + FrameBudget;
+        if (!request.IsDone()) {
+            // By the frames' durations, so that time spent in the background does not count.
+            const bool hasMoved = std::exchange(received, request.DownloadedBytes()) != request.DownloadedBytes();
+            silence = hasMoved ? 0 : silence + Engine::Time::UnscaledDeltaTime();
+        }
+        while (request.IsDone() || silence >= MaxSilentSeconds ||
+            (Clock::now() - startedAt < PromptAnswer && request.WaitUntil(deadline))) {
+            const DownloadResult result = Judge(request, jobs[index].md5);
+            _accepted += std::ssize(result.Data);
+            if (onOneFinish)
+                onOneFinish(static_cast<int>(index), result);
+            if (++index == jobs.size() || !GetSceneObject()->ActiveInHierarchy()) {
+                Refresh();
+                co_return;
+            }
+            request = WebRequest::Get(jobs[index].url);
+            startedAt = Clock::now();
+            received = 0;
+            silence = 0;
+            if (Clock::now() >= deadline)
+                break;
+        }
         Refresh();
-        if (onOneFinish)
-            onOneFinish(index, result);
     }
 }
 

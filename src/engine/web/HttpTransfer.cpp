@@ -99,10 +99,10 @@ bool HttpTransfer::Poll()
     return _ended;
 }
 
-void HttpTransfer::AwaitActivity()
+void HttpTransfer::AwaitActivity(std::chrono::milliseconds limit)
 {
-    constexpr int LongestSleepMilliseconds = 100;
-    curl_multi_poll(_pool.get(), nullptr, 0, LongestSleepMilliseconds, nullptr);
+    curl_multi_poll(
+        _pool.get(), nullptr, 0, static_cast<int>(std::clamp<int64_t>(limit.count(), 0, INT32_MAX)), nullptr);
 }
 
 int HttpTransfer::ResponseCode() const

@@ -2,6 +2,7 @@
 
 #include "engine/web/FormSection.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -23,8 +24,8 @@ public:
 
     /// Advances every transfer as far as it can go without waiting, and says whether this one has ended.
     bool Poll();
-    /// Sleeps until some transfer may be able to advance.
-    void AwaitActivity();
+    /// Sleeps until some transfer may be able to advance, or at most `limit`.
+    void AwaitActivity(std::chrono::milliseconds limit);
 
     const std::optional<String>& Failure() const { return _failure; }
     int ResponseCode() const;

@@ -81,7 +81,18 @@ size_t WebRequest::DownloadedBytes() const
 void WebRequest::Wait()
 {
     while (!IsDone())
-        _transfer->AwaitActivity();
+        _transfer->AwaitActivity(std::chrono::milliseconds(100));
+}
+
+bool WebRequest::WaitUntil(std::chrono::steady_clock::time_point deadline)
+{
+    while (!IsDone()) {
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= left.zero())
+            return false;
+        _transfer->AwaitActivity(std::chrono::ceil<std::chrono::milliseconds>(left));
+    }
+    return true;
 }
 
 } // namespace Zeph::Engine

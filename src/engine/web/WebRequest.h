@@ -2,6 +2,7 @@
 
 #include "engine/web/FormSection.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -10,7 +11,7 @@ namespace Zeph::Engine {
 class HttpTransfer;
 
 /// One request, under way from the moment it is made until it is done or destroyed. Main thread only. Nothing but
-/// `Wait` blocks: requests advance whenever `IsDone` is asked, so a routine waits for one with
+/// `Wait` and `WaitUntil` block: requests advance whenever `IsDone` is asked, so a routine waits for one with
 ///
 ///     while (!request.IsDone())
 ///         co_await NextFrame();
@@ -35,6 +36,8 @@ public:
 
     /// Blocks until the request is done.
     void Wait();
+    /// Blocks until the request is done or `deadline` has come, and says whether it is done.
+    bool WaitUntil(std::chrono::steady_clock::time_point deadline);
 
     /// Set when no complete answer arrived. An answer with any status, 404 included, is not an error.
     const std::optional<String>& NetworkError() const { return _error; }
