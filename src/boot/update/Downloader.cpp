@@ -5,6 +5,7 @@
 #include "core/helpers/Util.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Text.h"
+#include "engine/host/Application.h"
 #include "engine/host/Time.h"
 #include "engine/web/WebRequest.h"
 
@@ -17,12 +18,24 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr float MaxSilentSeconds = 30;
-/// How long a frame may spend on downloads. The next file starts as soon as the one before is stored, so that a file
-/// costs what the network takes and not whole frames; the budget keeps the frame rate.
-constexpr Clock::duration FrameBudget = std::chrono::milliseconds(6);
+/// What a frame may spend on downloads at least. The next file starts as soon as the one before is stored, so that a
+/// file costs what the network takes and not whole frames.
+constexpr Clock::duration FrameBudget = std::chrono::milliseconds(4);
+/// What is left to the rest of a frame when the budget takes the time that the frame loop would sleep through.
+constexpr Clock::duration FrameReserve = std::chrono::milliseconds(6);
+constexpr int DefaultFrameRate = 60;
 /// An answer that has been on its way this long is not expected within a frame's budget, and the frame is not held
 /// for it.
 constexpr Clock::duration PromptAnswer = std::chrono::seconds(1);
+
+/// Waiting for an answer until the frame loop would have slept anyway keeps the frame rate and catches the answers
+/// that arrive late in a frame, which would otherwise cost a whole frame each.
+Clock::duration BudgetOfFrame()
+{
+    const int rate = Engine::Application::TargetFrameRate();
+    const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / (rate > 0 ? rate : DefaultFrameRate);
+    return std::max(FrameBudget, period - FrameReserve);
+}
 
 } // namespace
 
@@ -63,7 +76,7 @@ Engine::Routine Downloader::Run(std::vector<DownloadCfg> jobs, ListCallback onOn
     while (true) {
         // At least a frame even for an instant answer, so the bar moves and no callback runs inside Download.
         co_await Engine::NextFrame();
-        const Clock::time_point deadline = Clock::now() + FrameBudget;
+        const Clock::time_point deadline = Clock::now() + BudgetOfFrame();
         if (!request.IsDone()) {
             // By the frames' durations, so that time spent in the background does not count.
             const bool hasMoved = std::exchange(received, request.DownloadedBytes()) != request.DownloadedBytes();
