@@ -116,6 +116,16 @@ TEST_F(InstalledFilesTest, AJournalLeftByAKillIsCompactedAndOneWithoutItsListIsD
     const InstalledFiles installed;
     EXPECT_TRUE(installed.Has(Entry("a", "1")));
     EXPECT_EQ(Read("_files.journal"), "(none)");
+
+    // An unreadable list counts as empty, and its journal must not keep files from being stored.
+    const std::string unreadable = list + "\n";
+    Writable.Write("_files.txt", unreadable);
+    Writable.Write("_files.journal", FileListJournal::Header(AsBytes(unreadable)) + FileListJournal::Doubt("a"));
+    EXPECT_EQ(InstalledFiles::ReadListText(), unreadable);
+    InstalledFiles fresh;
+    fresh.Store(Entry("c", "3"), AsBytes("3"));
+    fresh.Commit();
+    EXPECT_EQ(Read("_files.txt"), PatchServer::ListOf({{"c", "3"}}));
 }
 
 } // namespace

@@ -37,6 +37,24 @@ Bytes WriteList(const HotfixMetaInfo::Dictionary& entries)
     return list;
 }
 
+/// The list with the journal applied; nothing when there is no journal that extends it, or when the list cannot be
+/// read, which makes its journal worthless too.
+std::optional<HotfixMetaInfo::Dictionary> WithJournal(const Bytes& list)
+{
+    if (!File::Exists(JournalPath()))
+        return std::nullopt;
+    const Bytes journal = File::ReadAllBytes(JournalPath());
+    if (!FileListJournal::Extends(journal, list))
+        return std::nullopt;
+    try {
+        HotfixMetaInfo::Dictionary entries = HotfixMetaInfo::ToDictionary(DecodeText(list));
+        FileListJournal::Fold(journal, list, entries);
+        return entries;
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 String InstalledFiles::ReadListText()
@@ -44,14 +62,8 @@ String InstalledFiles::ReadListText()
     if (!File::Exists(ListPath()))
         return GLobal::LoadFileTextFromStreamingAssets(ZpPath::HotfixList, false).value_or("");
     const Bytes list = File::ReadAllBytes(ListPath());
-    if (!File::Exists(JournalPath()))
-        return DecodeText(list);
-    const Bytes journal = File::ReadAllBytes(JournalPath());
-    if (!FileListJournal::Extends(journal, list))
-        return DecodeText(list);
-    HotfixMetaInfo::Dictionary entries = HotfixMetaInfo::ToDictionary(DecodeText(list));
-    FileListJournal::Fold(journal, list, entries);
-    return HotfixMetaInfo::ToString(entries);
+    const std::optional<HotfixMetaInfo::Dictionary> entries = WithJournal(list);
+    return entries ? HotfixMetaInfo::ToString(*entries) : DecodeText(list);
 }
 
 void InstalledFiles::CompactJournal()
@@ -59,14 +71,9 @@ void InstalledFiles::CompactJournal()
     if (!File::Exists(JournalPath()))
         return;
     if (File::Exists(ListPath())) {
-        const Bytes list = File::ReadAllBytes(ListPath());
-        const Bytes journal = File::ReadAllBytes(JournalPath());
-        if (FileListJournal::Extends(journal, list)) {
-            HotfixMetaInfo::Dictionary entries = HotfixMetaInfo::ToDictionary(DecodeText(list));
-            FileListJournal::Fold(journal, list, entries);
-            // Once this list is in place the journal no longer extends it, so a kill before the deletion is harmless.
-            WriteList(entries);
-        }
+        // Once this list is in place the journal no longer extends it, so a kill before the deletion is harmless.
+        if (const std::optional<HotfixMetaInfo::Dictionary> entries = WithJournal(File::ReadAllBytes(ListPath())))
+            WriteList(*entries);
     }
     File::Delete(JournalPath());
 }
