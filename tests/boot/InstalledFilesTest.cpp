@@ -79,17 +79,21 @@ TEST_F(InstalledFilesTest, StoringAppendsToTheJournalAndCommittingWritesTheList)
     Writable.Write("_files.txt", before);
     Writable.Write("a", "1");
     InstalledFiles installed;
-    installed.Expect({Entry("a", "new"), Entry("c", "3")});
+    installed.Expect({Entry("a", "new"), Entry("c", "3"), Entry("b", "new")});
     installed.Store(Entry("a", "new"), AsBytes("new"));
+    // One sync puts every listed file that is coming in doubt, not one at a time.
+    EXPECT_THAT(Read("_files.journal"), HasSubstr(FileListJournal::Doubt("a") + FileListJournal::Doubt("b")));
     const size_t once = Read("_files.journal").size();
     installed.Store(Entry("c", "3"), AsBytes("3"));
 
     const std::string after = PatchServer::ListOf({{"a", "new"}, {"b", "2"}, {"c", "3"}});
     EXPECT_EQ(Read("_files.txt"), before);
     EXPECT_EQ(Read("_files.journal").size() - once, FileListJournal::Stored(Entry("c", "3")).size());
-    EXPECT_EQ(InstalledFiles::ReadListText(), after);
+    // Until b comes, a reader cannot tell its file from a new one.
+    EXPECT_EQ(InstalledFiles::ReadListText(), PatchServer::ListOf({{"a", "new"}, {"c", "3"}}));
     EXPECT_EQ(Read("a"), "new");
 
+    // The download of b failed: its file and entry stay as they were.
     installed.Commit();
     EXPECT_EQ(Read("_files.txt"), after);
     EXPECT_EQ(Read("_files.journal"), "(none)");
