@@ -24,8 +24,8 @@ struct DownloadCfg {
 };
 
 /// Downloads files one at a time behind a progress bar, and accepts those that come with status 200 and the right
-/// digest. It stores nothing and never retries. Within a frame, while a few milliseconds last, the next file is asked
-/// for as soon as the callback of the one before has returned; requests share their connection. A transfer may take
+/// digest. It stores nothing and never retries. Within a frame, while its budget lasts, the next file is asked for as
+/// soon as the callback of the one before has returned, and requests share their connection. A transfer may take
 /// any time, but fails once nothing has arrived for 30 seconds. Main thread only.
 class Downloader final : public Engine::Component {
 public:
