@@ -192,8 +192,11 @@ void At60Fps(benchmark::State& state)
     HotUpdate(state, 60);
 }
 
-BENCHMARK(CurlBaseline)->Args({1000, 0})->Args({3000, 0})->Args({300, 20})->UseManualTime()->Iterations(1);
-BENCHMARK(Unthrottled)->Args({1000, 0})->Args({3000, 0})->UseManualTime()->Iterations(1);
+// Syncs dominate the loopback patches and vary with whatever else writes to the disk, so they take the fastest of more
+// repetitions.
+BENCHMARK(CurlBaseline)->Args({1000, 0})->Args({3000, 0})->UseManualTime()->Iterations(1)->Repetitions(5);
+BENCHMARK(Unthrottled)->Args({1000, 0})->Args({3000, 0})->UseManualTime()->Iterations(1)->Repetitions(5);
+BENCHMARK(CurlBaseline)->Args({300, 20})->UseManualTime()->Iterations(1);
 BENCHMARK(At60Fps)->Args({300, 20})->UseManualTime()->Iterations(1);
 
 const bool goals = Bench::RatioGoal("Unthrottled/1000/0", "CurlBaseline/1000/0", 1.5) &&
