@@ -51,6 +51,8 @@ UpdateService::UpdateService(Options options)
     _server->set_tcp_nodelay(true);
     // Stopping waits for idle connections to run out.
     _server->set_keep_alive_timeout(1);
+    // A patch of thousands of files comes over one connection, as from a real update service.
+    _server->set_keep_alive_max_count(1 << 20);
     // The library's own choice would let a second server share the port unnoticed.
     _server->set_socket_options([](int socket) {
         const int on = 1;
