@@ -67,7 +67,7 @@ Ref<Main> LoadStartScene(const Client::Options& options)
     Scene::Load(scene->Objects());
     // This mode runs an assembly that is part of the app, so the app has to bring it in.
     if (options.AppMode == "None")
-        ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll());
+        ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll(), DllLoader::LoadPdb());
     return SceneObject::Find("/Main")->GetComponent<Main>();
 }
 

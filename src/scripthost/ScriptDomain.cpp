@@ -41,10 +41,10 @@ ScriptDomain::~ScriptDomain()
     _core->Drop();
 }
 
-void ScriptDomain::LoadAssembly(ByteSpan bytes)
+void ScriptDomain::LoadAssembly(ByteSpan bytes, ByteSpan symbols)
 {
     const Interop::Scope scope(*_core);
-    _assembly = _core->Load(bytes);
+    _assembly = _core->Load(bytes, symbols);
 }
 
 MonoImage* ScriptDomain::FindAssembly(const String& name) const

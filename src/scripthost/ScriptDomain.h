@@ -21,8 +21,9 @@ public:
     ScriptDomain(const ScriptDomain&) = delete;
     ScriptDomain& operator=(const ScriptDomain&) = delete;
 
-    /// Throws an invalid-data error for damaged bytes and for an assembly that needs members this build lacks.
-    void LoadAssembly(ByteSpan bytes);
+    /// Throws an invalid-data error for damaged bytes and for an assembly that needs members this build lacks. With
+    /// `symbols` (a .pdb or .mdb file), script stacks name the file and line of each of its frames.
+    void LoadAssembly(ByteSpan bytes, ByteSpan symbols = {});
 
     /// The assembly loaded last, or null.
     MonoImage* Assembly() const { return _assembly; }

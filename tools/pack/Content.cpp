@@ -9,6 +9,9 @@
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "resources/bundles/ZpResData.h"
+#include "resources/paths/ZpPath.h"
+
+#include <algorithm>
 
 namespace Zeph::Pack {
 namespace {
@@ -61,6 +64,19 @@ bool IsIgnored(const String& path)
         Path::GetFileName(path).StartsWith('.');
 }
 
+// The script assembly's debug symbols travel as a text asset beside it, so that its errors name file and line.
+
+bool IsScriptSymbols(const String& path)
+{
+    const std::vector<String> files = ZpPath::SymbolFilesOf(String(ZpPath::HotfixDll));
+    return std::ranges::find(files, path) != files.end();
+}
+
+void AddScriptSymbols(std::map<String, AssetFile>& assets, const String& source)
+{
+    Add(assets, source, String(ZpPath::HotfixSymbolsName) + ".bytes");
+}
+
 void Overlay(Json& values, const String& source)
 {
     const Json overrides = ReadJsonFile(source);
@@ -93,6 +109,8 @@ void Content::AddFolder(const String& folder)
             Add(BuiltIn, source, belowTop);
         else if (path.StartsWith("Lang/") && belowTop.Contains('/'))
             Add(Assets, source, belowTop, KeyOf(belowTop.Split('/').front()));
+        else if (IsScriptSymbols(path))
+            AddScriptSymbols(Assets, source);
         else
             Add(Assets, source, path);
     }
@@ -101,6 +119,12 @@ void Content::AddFolder(const String& folder)
 void Content::AddAsset(const String& file)
 {
     Add(Assets, file, Path::GetFileName(file));
+    if (Path::GetFileName(file) != ZpPath::HotfixDll)
+        return;
+    for (const String& symbols : ZpPath::SymbolFilesOf(file)) {
+        if (File::Exists(symbols))
+            return AddScriptSymbols(Assets, symbols);
+    }
 }
 
 } // namespace Zeph::Pack

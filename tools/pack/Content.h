@@ -34,7 +34,7 @@ struct AssetFile {
 /// earlier one's of the same path. An error names the file.
 struct Content {
     void AddFolder(const String& folder);
-    /// Adds a file as the asset of its own name.
+    /// Adds a file as the asset of its own name; the script assembly brings its debug symbols when they lie beside it.
     void AddAsset(const String& file);
 
     /// Both by entry name in lower case.

@@ -2,19 +2,15 @@
 
 #include "base/Bytes.h"
 
-#include <optional>
-
 /// Where the loaders get the script assembly from. Main thread.
 namespace Zeph::DllLoader {
 
 /// The bytes of the text asset that holds the assembly, which must exist.
 Bytes LoadDll();
 
-/// Debug symbols are not shipped, so there never are any.
-inline std::optional<Bytes> LoadPdb()
-{
-    return std::nullopt;
-}
+/// The assembly's debug symbols where they travel with it, or nothing: beside the file that UseFile names, or else in
+/// the text asset that the packer puts beside the assembly's.
+Bytes LoadPdb();
 
 /// Makes LoadDll read this file in place of the asset, to run a game while it is being written. Empty undoes it.
 void UseFile(String path);

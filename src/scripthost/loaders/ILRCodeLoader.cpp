@@ -16,7 +16,7 @@ ILRCodeLoader::ILRCodeLoader()
         return;
     const Bytes bytes = DllLoader::LoadDll();
     auto domain = ScriptDomain::CreateInterpreted();
-    domain->LoadAssembly(bytes);
+    domain->LoadAssembly(bytes, DllLoader::LoadPdb());
     AppDomain = std::move(domain);
 }
 

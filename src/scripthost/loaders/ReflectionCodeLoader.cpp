@@ -13,7 +13,7 @@ ReflectionCodeLoader::ReflectionCodeLoader()
     const String name = FileStrategy::HotFixDll();
     if (host.FindAssembly(name))
         throw InvalidOperationError("The script assembly " + name + " is already loaded.");
-    host.LoadAssembly(DllLoader::LoadDll());
+    host.LoadAssembly(DllLoader::LoadDll(), DllLoader::LoadPdb());
     _asm = host.Assembly();
     if (!_asm)
         throw Error("Can't find assembly: " + name);

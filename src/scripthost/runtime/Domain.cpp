@@ -12,7 +12,9 @@
 #include "scripthost/runtime/ScriptRuntime.h"
 
 #include <mono/metadata/assembly.h>
+#include <mono/metadata/mono-debug.h>
 
+#include <climits>
 #include <cstring>
 
 namespace Zeph::Interop {
@@ -82,7 +84,7 @@ MonoClass* Domain::InteropClass(const std::string& name) const
     return type;
 }
 
-MonoImage* Domain::Load(ByteSpan bytes)
+MonoImage* Domain::Load(ByteSpan bytes, ByteSpan symbols)
 {
     CheckImageBytes(bytes);
 
@@ -90,6 +92,10 @@ MonoImage* Domain::Load(ByteSpan bytes)
     MonoImageOpenStatus status = MONO_IMAGE_OK;
     char* data = const_cast<char*>(AsText(bytes).data());
     MonoImage* image = mono_image_open_from_data(data, static_cast<uint32_t>(bytes.size()), true, &status);
+    // Before the assembly is loaded: loading gives the image its debug entry, from a file beside it if any, and a
+    // later call would find that entry and keep it.
+    if (image && !symbols.empty() && symbols.size() <= INT_MAX)
+        mono_debug_open_image_from_memory(image, symbols.data(), static_cast<int>(symbols.size()));
     MonoAssembly* assembly = image ? mono_assembly_load_from_full(image, "", &status, false) : nullptr;
     if (image)
         mono_image_close(image);

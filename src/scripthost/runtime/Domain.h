@@ -35,8 +35,9 @@ public:
     /// A class of the namespace Zeph.Interop.
     MonoClass* InteropClass(const std::string& name) const;
 
-    /// Loads an assembly. Throws for bytes that are none and for one that needs what the call interface lacks.
-    MonoImage* Load(ByteSpan bytes);
+    /// Loads an assembly, with its debug symbols (either format) unless `symbols` is empty. Throws for bytes that are
+    /// none and for one that needs what the call interface lacks; symbols that do not fit are ignored.
+    MonoImage* Load(ByteSpan bytes, ByteSpan symbols = {});
     /// The loaded assembly of that simple name, or null.
     MonoImage* FindAssembly(const String& name);
 

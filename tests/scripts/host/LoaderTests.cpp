@@ -1,3 +1,4 @@
+#include "base/File.h"
 #include "engine/host/Application.h"
 #include "resources/bundles/ZpResUnit.h"
 #include "scripthost/ILRAdaptor.h"
@@ -41,7 +42,7 @@ protected:
     void SetUp() override
     {
         if (GetParam() == None)
-            ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll());
+            ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll(), DllLoader::LoadPdb());
         _loader = Load(GetParam());
         _entry = _loader->CreateInstance("Game.Entry");
     }
@@ -121,6 +122,58 @@ TEST_F(LoaderTest, TheAssemblyComesFromTheContent)
         EXPECT_EQ(TakeNote(), "start1");
         ILRCodeLoader::AppDomain = nullptr;
     }
+}
+
+/// The script stack of what Game.Thrower.Throw throws.
+String ThrownStack(CodeLoaderType type)
+{
+    if (type == None)
+        ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll(), DllLoader::LoadPdb());
+    try {
+        ScriptTest::Load(type)->InvokeStaticMethod("Game.Thrower", "Throw");
+    } catch (const InvalidOperationError& error) {
+        return error.StackTrace();
+    }
+    return "nothing was thrown";
+}
+
+class SymbolsTest : public LoaderTest, public testing::WithParamInterface<CodeLoaderType> {
+protected:
+    const std::string Built = BuildDir() + "/tests/scripts/symbols/__Scripts.dll";
+};
+
+INSTANTIATE_TEST_SUITE_P(, SymbolsTest, testing::Values(None, Interpreted, Reflection));
+
+TEST_P(SymbolsTest, AScriptStackNamesFileAndLineWhenTheSymbolsLieBesideTheAssembly)
+{
+    DllLoader::UseFile(Built);
+    const std::string stack = ThrownStack(GetParam()).ToUtf8();
+    // Compiled code may take the innermost frame into its caller.
+    EXPECT_THAT(stack, HasSubstr("host/symbols/Thrower.cs:8"));
+    if (GetParam() == Interpreted)
+        EXPECT_THAT(stack, HasSubstr("host/symbols/Thrower.cs:13"));
+}
+
+TEST_F(LoaderTest, SymbolsPackedBesideTheAssemblyTravelWithIt)
+{
+    const TestContent content;
+    const std::string built = BuildDir() + "/tests/scripts/symbols/__Scripts.dll";
+    for (const std::string& file : {built, built + ".mdb"})
+        content.Add(file.substr(file.rfind('/') + 1), std::string(AsText(File::ReadAllBytes(file))));
+    content.Pack();
+    DllLoader::UseFile("");
+    ZpResUnit::Init();
+    EXPECT_THAT(ThrownStack(Interpreted).ToUtf8(), HasSubstr("host/symbols/Thrower.cs:13"));
+
+    // Without them, a frame gives only the method and the assembly's id.
+    ILRCodeLoader::AppDomain = nullptr;
+    content.Remove("__Scripts.dll.mdb");
+    content.Pack();
+    ZpResUnit::UnloadAll(false);
+    const std::string stack = ThrownStack(Interpreted).ToUtf8();
+    EXPECT_THAT(stack, HasSubstr("Game.Thrower.Deeper ()"));
+    EXPECT_THAT(stack, testing::Not(HasSubstr(".cs:")));
+    EXPECT_THAT(TakeLog(Engine::LogType::Error), testing::IsEmpty());
 }
 
 TEST_F(LoaderTest, AFailedLoadLeavesNoDomainBehind)
