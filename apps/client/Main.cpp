@@ -57,13 +57,24 @@ void ApplyOptions(const Client::Options& options, Main& entry)
     ReadSavedFields(entry, fields, nullptr);
 }
 
+/// Null when the game cannot start, which has been said.
 Ref<Main> LoadStartScene(const Client::Options& options)
 {
     Registry::Global().Include(RegisterAllBindings);
     const Ref<SceneAsset> scene = BuiltInAssets::Load<SceneAsset>("Start");
     if (!scene)
         throw FileNotFoundError("There is no start scene in \"" + options.ReadOnlyPath + "\".");
-    ApplyOptions(options, *scene->Objects()->GetComponentInChildren<Main>(true));
+    Main& entry = *scene->Objects()->GetComponentInChildren<Main>(true);
+    ApplyOptions(options, entry);
+    // A file is what the game will run, whatever an update brings, so its faults can be told at once. They are the
+    // game programmer's to mend, and the engine's stack would only bury the reason.
+    try {
+        if (!options.ScriptsFile.IsEmpty())
+            entry.CheckStart();
+    } catch (const Error& error) {
+        std::cerr << "zeph-client: " << options.ScriptsFile << ": " << error.Message() << '\n';
+        return nullptr;
+    }
     Scene::Load(scene->Objects());
     // This mode runs an assembly that is part of the app, so the app has to bring it in.
     if (options.AppMode == "None")
@@ -71,7 +82,7 @@ Ref<Main> LoadStartScene(const Client::Options& options)
     return SceneObject::Find("/Main")->GetComponent<Main>();
 }
 
-/// False when the game failed to start, which ends in a dialog rather than an exception.
+/// False when the game failed to start, which ends in a dialog or a line rather than an exception.
 bool Run(Client::Options options)
 {
     Configure(options);
@@ -83,8 +94,12 @@ bool Run(Client::Options options)
     // Whatever fails, the game is told that it ends while it can still draw.
     Log::Guard([&] {
         const Ref<Main> entry = LoadStartScene(options);
+        if (!entry) {
+            failedToStart = true;
+            return;
+        }
         Client::RunFrameLoop(window, options);
-        failedToStart = entry && entry->HasFailedToStart();
+        failedToStart = entry->HasFailedToStart();
         if (!options.ScreenshotFile.IsEmpty()) {
             Graphics::CaptureScreenshot(options.ScreenshotFile);
             std::cerr << "Saved a screenshot to " << options.ScreenshotFile << '\n';

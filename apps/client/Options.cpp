@@ -88,6 +88,9 @@ std::variant<Options, int> ParseOptions(int argc, char** argv)
     app.footer("./run also takes --hot-update: it keeps the app of the last plain run, and has the dev server offer\n"
                "the new build as a patch.");
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    // One line, like the client's other refusals.
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return "zeph-client: " + std::string(error.what()) + "\n"; });
     AddGameOptions(app, options);
     app.add_flag("--headless", options.Window.Headless, "Draw without a window");
     app.add_option_function<std::string>(

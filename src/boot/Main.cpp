@@ -26,6 +26,7 @@
 #include "resources/paths/FileStrategy.h"
 #include "scripthost/ILRAdaptor.h"
 #include "scripthost/loaders/CodeLoader.h"
+#include "scripthost/loaders/DllLoader.h"
 #include "scripthost/loaders/ILRCodeLoader.h"
 #include "ui/dialogs/Alert.h"
 #include "ui/screen/BannerAdapter.h"
@@ -237,6 +238,14 @@ void Main::StartGameUnlessStarted()
         StartGame();
 }
 
+void Main::CheckStart() const
+{
+    std::vector<String> methods = {_gameEntryMethod};
+    for (const auto& [name, parameterCount] : LifecycleMethods)
+        methods.emplace_back(name);
+    CodeLoader::CheckStart(LoaderTypeOf(_appmode), DllLoader::LoadDll(), _gameEntryClass, methods);
+}
+
 void Main::CreateGame()
 {
     // Handles that an earlier start left would not fit the new object.
@@ -249,12 +258,11 @@ void Main::CreateGame()
     if (_game.IsNull())
         throw Error("can't load class from hotfix dll, className = " + _gameEntryClass);
 
-    _methodUpdate = _codeLoader->GetMethod(_game, "Update", 0);
-    _methodLateUpdate = _codeLoader->GetMethod(_game, "LateUpdate", 0);
-    _methodQuit = _codeLoader->GetMethod(_game, "OnApplicationQuit", 0);
-    _methodFocus = _codeLoader->GetMethod(_game, "OnApplicationFocus", 1);
-    _methodPause = _codeLoader->GetMethod(_game, "OnApplicationPause", 1);
-    _methodDestroy = _codeLoader->GetMethod(_game, "OnDestroy", 0);
+    // In the order of LifecycleMethods.
+    Any* const handles[] = {
+        &_methodUpdate, &_methodLateUpdate, &_methodQuit, &_methodFocus, &_methodPause, &_methodDestroy};
+    for (size_t i = 0; i < std::size(handles); ++i)
+        *handles[i] = _codeLoader->GetMethod(_game, LifecycleMethods[i].first, LifecycleMethods[i].second);
 }
 
 void Main::Update()

@@ -32,6 +32,10 @@ public:
     /// Whether an attempt to start the game ended in an exception.
     bool HasFailedToStart() const { return _hasFailedToStart; }
 
+    /// Throws what would stop the game's start from the assembly as it is now, and runs none of it. A packed assembly
+    /// may yet be replaced by an update.
+    void CheckStart() const;
+
     /// The content version that the package was built with. A change discards every patch.
     String AppVersion = "0.0.1";
 
@@ -46,6 +50,11 @@ protected:
 
 private:
     friend void RegisterBootBindings(Engine::Registry& registry);
+
+    /// What the entry class must have besides its entry method, with the parameter counts: the script's side of the
+    /// lifecycle that Main forwards.
+    static constexpr std::pair<const char*, int> LifecycleMethods[] = {{"Update", 0}, {"LateUpdate", 0},
+        {"OnApplicationQuit", 0}, {"OnApplicationFocus", 1}, {"OnApplicationPause", 1}, {"OnDestroy", 0}};
 
     void InitVersionManager();
     void SetEditorSimOption();

@@ -88,6 +88,28 @@ TEST_F(EndToEndTest, RunsAnAssemblyOfOnesOwnInEveryMode)
     EXPECT_THAT(client.Output(), HasSubstr("Can't find the type: No.Such"));
 }
 
+TEST_F(EndToEndTest, AnAssemblyThatCannotStartTheGameSaysWhyInOneLine)
+{
+    const std::string game = GameAssembly("Patched");
+    const std::string text = content.Folder().Write("text.dll", "using System;");
+    // An assembly, but another than the script assembly.
+    const std::string other = BuildDir() + "/lib/Zeph.Api.dll";
+    const struct {
+        std::string File, Entry, Mode, Reason;
+    } cases[] = {
+        {text, "SampleGame.Report", "interpreted", "The script assembly is not an assembly."},
+        {game, "SampleGame.Nope", "reflection", "Can't find method: SampleGame.Nope"},
+        {game, "No.Such", "interpreted", "Can't find the type: No"},
+        {other, "SampleGame.Report", "none", "Can't find assembly: __Scripts"},
+    };
+    for (const auto& test : cases) {
+        Process client = Launch(server.Url(),
+            {"--headless", "--scripts", test.File, "--entry", test.Entry, "--mode", test.Mode, "--frames", "2000"});
+        EXPECT_EQ(client.Wait(), 1);
+        EXPECT_EQ(client.Output(), "zeph-client: " + test.File + ": " + test.Reason + "\n") << test.Entry;
+    }
+}
+
 TEST_F(EndToEndTest, UnthrottledFramesWithoutAWindowDoNotPileUp)
 {
 #if __has_feature(address_sanitizer)

@@ -16,6 +16,9 @@ public:
     void InvokeStaticMethodWithParam(const String& className, const String& funcName, Arguments methodParams) override;
     Any GetType(const String& name) override;
 
+    /// The assembly's class of that full name, or null. Needs a Scope.
+    static MonoClass* FindClass(MonoImage* assembly, const String& name);
+
 protected:
     struct Target {
         Interop::Domain& Domain;
@@ -28,9 +31,6 @@ protected:
     /// Which methods of a class a static call tries, in order. By default the public ones.
     virtual std::vector<ScriptMethod::Filter> StaticMethods(int paramCount) const;
     virtual bool UsesPrivateConstructors() const { return false; }
-
-    /// The assembly's class of that full name, or null. Needs a Scope.
-    static MonoClass* FindClass(MonoImage* assembly, const String& name);
 
 private:
     std::shared_ptr<ScriptMethod> FindMethod(const Any& instance, const String& name, int paramCount) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Bytes.h"
 #include "base/Error.h"
 #include "scripthost/loaders/ICodeLoader.h"
 
@@ -14,6 +15,11 @@ inline CodeLoaderType Type = CodeLoaderType::Interpreted;
 /// Loads or finds the assembly, so its faults are thrown from here. The first call decides for the whole process
 /// whether the runtime interprets or compiles.
 std::unique_ptr<ICodeLoader> Create(CodeLoaderType type);
+
+/// Throws, with the texts that the start would meet, what would stop a game from starting from `assembly` with a loader
+/// of this type: bytes that are not a loadable assembly, or an entry class without one of the methods that the start
+/// looks up. Runs no script code and leaves nothing loaded. Like Create, it decides how the runtime runs code.
+void CheckStart(CodeLoaderType type, ByteSpan assembly, const String& className, std::span<const String> methods);
 
 /// A text that shows a failure of script code.
 String GetErrorInfo(const Error& e);
