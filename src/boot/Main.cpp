@@ -243,7 +243,8 @@ void Main::CheckStart() const
     std::vector<String> methods = {_gameEntryMethod};
     for (const auto& [name, parameterCount] : LifecycleMethods)
         methods.emplace_back(name);
-    CodeLoader::CheckStart(LoaderTypeOf(_appmode), DllLoader::LoadDll(), _gameEntryClass, methods);
+    const Bytes symbols = DllLoader::LoadPdb(); // First, since it decides how the runtime starts.
+    CodeLoader::CheckStart(LoaderTypeOf(_appmode), DllLoader::LoadDll(), symbols, _gameEntryClass, methods);
 }
 
 void Main::CreateGame()

@@ -15,8 +15,9 @@ ILRCodeLoader::ILRCodeLoader()
     if (AppDomain)
         return;
     const Bytes bytes = DllLoader::LoadDll();
+    const Bytes symbols = DllLoader::LoadPdb(); // Before the domain, which may start the runtime.
     auto domain = ScriptDomain::CreateInterpreted();
-    domain->LoadAssembly(bytes, DllLoader::LoadPdb());
+    domain->LoadAssembly(bytes, symbols);
     AppDomain = std::move(domain);
 }
 

@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         if (GetParam() == None)
-            ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll(), DllLoader::LoadPdb());
+            ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll());
         _loader = Load(GetParam());
         _entry = _loader->CreateInstance("Game.Entry");
     }
@@ -127,8 +127,10 @@ TEST_F(LoaderTest, TheAssemblyComesFromTheContent)
 /// The script stack of what Game.Thrower.Throw throws.
 String ThrownStack(CodeLoaderType type)
 {
-    if (type == None)
-        ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll(), DllLoader::LoadPdb());
+    if (type == None) {
+        const Bytes symbols = DllLoader::LoadPdb();
+        ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll(), symbols);
+    }
     try {
         ScriptTest::Load(type)->InvokeStaticMethod("Game.Thrower", "Throw");
     } catch (const InvalidOperationError& error) {
