@@ -156,6 +156,16 @@ TEST_P(SymbolsTest, AScriptStackNamesFileAndLineWhenTheSymbolsLieBesideTheAssemb
         EXPECT_THAT(stack, HasSubstr("host/symbols/Thrower.cs:13"));
 }
 
+TEST_F(LoaderTest, SymbolsThatComeAfterTheRuntimeStartedAreLeftAside)
+{
+    Load(Interpreted);
+    ILRCodeLoader::AppDomain = nullptr;
+    DllLoader::UseFile(BuildDir() + "/tests/scripts/symbols/__Scripts.dll");
+    const std::string stack = ThrownStack(Interpreted).ToUtf8();
+    EXPECT_THAT(stack, HasSubstr("Game.Thrower.Deeper ()"));
+    EXPECT_THAT(stack, testing::Not(HasSubstr(".cs:")));
+}
+
 TEST_F(LoaderTest, SymbolsPackedBesideTheAssemblyTravelWithIt)
 {
     const TestContent content;
