@@ -77,10 +77,8 @@ Ref<Main> LoadStartScene(const Client::Options& options)
     }
     Scene::Load(scene->Objects());
     // This mode runs an assembly that is part of the app, so the app has to bring it in.
-    if (options.AppMode == "None") {
-        const Bytes symbols = DllLoader::LoadPdb(); // Before the host domain, which may start the runtime.
-        ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll(), symbols);
-    }
+    if (options.AppMode == "None")
+        ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll(), DllLoader::LoadPdb());
     return SceneObject::Find("/Main")->GetComponent<Main>();
 }
 

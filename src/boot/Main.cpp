@@ -243,8 +243,7 @@ void Main::CheckStart() const
     std::vector<String> methods = {_gameEntryMethod};
     for (const auto& [name, parameterCount] : LifecycleMethods)
         methods.emplace_back(name);
-    const Bytes symbols = DllLoader::LoadPdb(); // First, since it decides how the runtime starts.
-    CodeLoader::CheckStart(LoaderTypeOf(_appmode), DllLoader::LoadDll(), symbols, _gameEntryClass, methods);
+    CodeLoader::CheckStart(LoaderTypeOf(_appmode), DllLoader::LoadDll(), _gameEntryClass, methods);
 }
 
 void Main::CreateGame()

@@ -38,15 +38,14 @@ std::unique_ptr<ICodeLoader> Create(CodeLoaderType type)
     throw Error(Format("Unsupport codeloader type: {0}", static_cast<int>(type)));
 }
 
-void CheckStart(
-    CodeLoaderType type, ByteSpan assembly, ByteSpan symbols, const String& className, std::span<const String> methods)
+void CheckStart(CodeLoaderType type, ByteSpan assembly, const String& className, std::span<const String> methods)
 {
     ScriptRuntime::Start(
         type == CodeLoaderType::Interpreted ? ScriptRuntime::Mode::Interpreter : ScriptRuntime::Mode::Compiler);
     // A domain of its own, dropped on return, so that the game's loader then loads the assembly as if for the first
     // time.
     const std::shared_ptr<ScriptDomain> domain = ScriptDomain::CreateInterpreted();
-    domain->LoadAssembly(assembly, symbols);
+    domain->LoadAssembly(assembly);
     const Interop::Scope scope(domain->Core());
     const String name = FileStrategy::HotFixDll();
     if (type == CodeLoaderType::None && mono_image_get_name(domain->Assembly()) != name.ToUtf8())

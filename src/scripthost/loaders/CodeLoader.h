@@ -16,12 +16,10 @@ inline CodeLoaderType Type = CodeLoaderType::Interpreted;
 /// whether the runtime interprets or compiles.
 std::unique_ptr<ICodeLoader> Create(CodeLoaderType type);
 
-/// Throws, with the texts that the start would meet, what would stop a game from starting from `assembly` (and its
-/// `symbols`, which may be empty) with a loader of this type: bytes that are not a loadable assembly, or an entry class
-/// without one of the methods that the start looks up. Runs no script code and leaves nothing loaded. Like Create, it
-/// decides how the runtime runs code.
-void CheckStart(
-    CodeLoaderType type, ByteSpan assembly, ByteSpan symbols, const String& className, std::span<const String> methods);
+/// Throws, with the texts that the start would meet, what would stop a game from starting from `assembly` with a loader
+/// of this type: bytes that are not a loadable assembly, or an entry class without one of the methods that the start
+/// looks up. Runs no script code and leaves nothing loaded. Like Create, it decides how the runtime runs code.
+void CheckStart(CodeLoaderType type, ByteSpan assembly, const String& className, std::span<const String> methods);
 
 /// A text that shows a failure of script code.
 String GetErrorInfo(const Error& e);

@@ -6,14 +6,24 @@
 #include "resources/bundles/ZpResData.h"
 #include "resources/bundles/ZpResUnit.h"
 #include "resources/paths/ZpPath.h"
-#include "scripthost/runtime/ScriptRuntime.h"
 
 namespace Zeph::DllLoader {
 namespace {
 
 String overridingFile;
 
-Bytes FindPdb()
+} // namespace
+
+Bytes LoadDll()
+{
+    if (!overridingFile.IsEmpty())
+        return File::ReadAllBytes(overridingFile);
+    Bytes bytes = ZPResources::Load<Engine::TextAsset>(ZpPath::HotfixName, true)->Data();
+    ZPResources::Unload(ZpPath::HotfixName);
+    return bytes;
+}
+
+Bytes LoadPdb()
 {
     if (!overridingFile.IsEmpty()) {
         for (const String& file : ZpPath::SymbolFilesOf(overridingFile)) {
@@ -30,25 +40,6 @@ Bytes FindPdb()
     Bytes bytes = symbols->Data();
     ZPResources::Unload(ZpPath::HotfixSymbolsName);
     return bytes;
-}
-
-} // namespace
-
-Bytes LoadDll()
-{
-    if (!overridingFile.IsEmpty())
-        return File::ReadAllBytes(overridingFile);
-    Bytes bytes = ZPResources::Load<Engine::TextAsset>(ZpPath::HotfixName, true)->Data();
-    ZPResources::Unload(ZpPath::HotfixName);
-    return bytes;
-}
-
-Bytes LoadPdb()
-{
-    Bytes symbols = FindPdb();
-    if (!symbols.empty())
-        ScriptRuntime::UseSymbols();
-    return symbols;
 }
 
 void UseFile(String path)

@@ -9,8 +9,7 @@ namespace Zeph::DllLoader {
 Bytes LoadDll();
 
 /// The assembly's debug symbols where they travel with it, or nothing: beside the file that UseFile names, or else in
-/// the text asset that the packer puts beside the assembly's. Finding them calls ScriptRuntime::UseSymbols, so a
-/// loader reads them before it starts the runtime.
+/// the text asset that the packer puts beside the assembly's.
 Bytes LoadPdb();
 
 /// Makes LoadDll read this file in place of the asset, to run a game while it is being written. Empty undoes it.

@@ -15,9 +15,8 @@ ILRCodeLoader::ILRCodeLoader()
     if (AppDomain)
         return;
     const Bytes bytes = DllLoader::LoadDll();
-    const Bytes symbols = DllLoader::LoadPdb(); // Before the domain, which may start the runtime.
     auto domain = ScriptDomain::CreateInterpreted();
-    domain->LoadAssembly(bytes, symbols);
+    domain->LoadAssembly(bytes, DllLoader::LoadPdb());
     AppDomain = std::move(domain);
 }
 

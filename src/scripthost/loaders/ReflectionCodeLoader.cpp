@@ -9,12 +9,11 @@ namespace Zeph {
 
 ReflectionCodeLoader::ReflectionCodeLoader()
 {
-    const Bytes symbols = DllLoader::LoadPdb(); // Before the host domain, which may start the runtime.
     ScriptDomain& host = ScriptDomain::Host();
     const String name = FileStrategy::HotFixDll();
     if (host.FindAssembly(name))
         throw InvalidOperationError("The script assembly " + name + " is already loaded.");
-    host.LoadAssembly(DllLoader::LoadDll(), symbols);
+    host.LoadAssembly(DllLoader::LoadDll(), DllLoader::LoadPdb());
     _asm = host.Assembly();
     if (!_asm)
         throw Error("Can't find assembly: " + name);

@@ -62,8 +62,8 @@ void ScriptRuntime::Start(Mode mode)
     mono_set_signal_chaining(true);
     if (mode == Mode::Interpreter)
         mono_jit_set_aot_mode(MONO_AOT_MODE_LAST); // This runtime's header has no name for "interpret everything".
-    if (_usesSymbols)
-        mono_debug_init(MONO_DEBUG_FORMAT_MONO);
+    // Only now can it be told: script stacks then carry file and line for the assemblies loaded with symbols.
+    mono_debug_init(MONO_DEBUG_FORMAT_MONO);
     if (!mono_jit_init_version("Zeph", "v4.0.30319"))
         throw Error("The script runtime could not start.");
     mono_domain_set_config(mono_get_root_domain(), ".", "");

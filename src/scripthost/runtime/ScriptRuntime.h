@@ -17,11 +17,6 @@ public:
     /// Starts the runtime, with the calling thread as the main one, unless it runs. The first call's mode holds.
     static void Start(Mode mode);
 
-    /// Makes the runtime keep what it needs to name the file and line of each frame of an assembly loaded with its
-    /// symbols. That slows all script code (calls took half as long again), so it is asked for only where symbols are
-    /// found. Counts only before the runtime starts.
-    static void UseSymbols() { _usesSymbols = true; }
-
     static bool IsMainThread() { return _isMainThread; }
     /// Throws an invalid-operation error that names `what` on any other thread.
     static void RequireMainThread(StringArg what);
@@ -31,7 +26,6 @@ public:
 
 private:
     static inline thread_local bool _isMainThread = false;
-    static inline bool _usesSymbols = false;
 };
 
 } // namespace Zeph

@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         if (GetParam() == None)
-            ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll());
+            ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll(), DllLoader::LoadPdb());
         _loader = Load(GetParam());
         _entry = _loader->CreateInstance("Game.Entry");
     }
@@ -127,10 +127,8 @@ TEST_F(LoaderTest, TheAssemblyComesFromTheContent)
 /// The script stack of what Game.Thrower.Throw throws.
 String ThrownStack(CodeLoaderType type)
 {
-    if (type == None) {
-        const Bytes symbols = DllLoader::LoadPdb();
-        ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll(), symbols);
-    }
+    if (type == None)
+        ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll(), DllLoader::LoadPdb());
     try {
         ScriptTest::Load(type)->InvokeStaticMethod("Game.Thrower", "Throw");
     } catch (const InvalidOperationError& error) {
@@ -156,14 +154,12 @@ TEST_P(SymbolsTest, AScriptStackNamesFileAndLineWhenTheSymbolsLieBesideTheAssemb
         EXPECT_THAT(stack, HasSubstr("host/symbols/Thrower.cs:13"));
 }
 
-TEST_F(LoaderTest, SymbolsThatComeAfterTheRuntimeStartedAreLeftAside)
+TEST_F(LoaderTest, SymbolsThatAnUpdateBringsCountFromTheNextDomain)
 {
     Load(Interpreted);
     ILRCodeLoader::AppDomain = nullptr;
     DllLoader::UseFile(BuildDir() + "/tests/scripts/symbols/__Scripts.dll");
-    const std::string stack = ThrownStack(Interpreted).ToUtf8();
-    EXPECT_THAT(stack, HasSubstr("Game.Thrower.Deeper ()"));
-    EXPECT_THAT(stack, testing::Not(HasSubstr(".cs:")));
+    EXPECT_THAT(ThrownStack(Interpreted).ToUtf8(), HasSubstr("host/symbols/Thrower.cs:13"));
 }
 
 TEST_F(LoaderTest, SymbolsPackedBesideTheAssemblyTravelWithIt)
