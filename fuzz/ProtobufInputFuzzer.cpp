@@ -37,7 +37,8 @@ private:
                 Mix(number % 8 == 2 ? input.ReadVarint() : input.ReadFixed32());
             input.PopLimit();
         } else if (wireType == 2 && number % 4 == 3) {
-            Mix(input.ReadBytes().size());
+            // As a string field reads it, so the text is decoded too.
+            Mix(static_cast<size_t>(String(AsText(input.ReadBytes())).Length()));
         } else if (wireType == 0) {
             Mix(number % 2 ? static_cast<uint64_t>(input.ReadZigZag()) : input.ReadVarint());
         } else if (wireType == 1 && number % 2) {
