@@ -87,5 +87,30 @@ TEST_F(ScenePools, AFullPoolRecyclesItsOldestInstanceOrGivesNone)
     EXPECT_EQ(pool->Spawned(), 2);
 }
 
+TEST_F(ScenePools, RecycleInTheOrderOfSpawningWhateverWasDespawnedBetween)
+{
+    const Ref<SceneObject> a = _pools.Spawn("Arrow");
+    const Ref<SceneObject> b = _pools.Spawn("Arrow");
+    const Ref<SceneObject> c = _pools.Spawn("Arrow");
+    _pools.Despawn(b);
+    ASSERT_EQ(_pools.Spawn("Arrow"), b);
+    const Ref<SceneObjectPool> pool = Stored()->GetComponent<SceneObjectPool>();
+    pool->Capacity = 3;
+    pool->Recycle = true;
+    std::vector<Ref<SceneObject>> recycled;
+    for (int i = 0; i < 4; ++i)
+        recycled.push_back(_pools.Spawn("Arrow"));
+    EXPECT_THAT(recycled, testing::ElementsAre(a, c, b, a));
+    EXPECT_EQ(SceneObjectPool::FindByClone(c), pool);
+
+    pool->Release(c);
+    pool->DespawnAll();
+    Testing::StepFrames(1);
+    EXPECT_FALSE(c);
+    EXPECT_EQ(Stored()->ChildCount(), 2);
+    EXPECT_FALSE(SceneObjectPool::FindByClone(c));
+    EXPECT_EQ(SceneObjectPool::FindByClone(a), pool);
+}
+
 } // namespace
 } // namespace Zeph

@@ -33,10 +33,7 @@ Ref<SceneObjectPool> SceneObjectPool::FindByTemplate(const Ref<SceneObject>& pre
 
 Ref<SceneObjectPool> SceneObjectPool::FindByClone(const Ref<SceneObject>& clone)
 {
-    return FindPool([&](const auto& pool) {
-        return pool->FindLoan(clone) != pool->_spawned.end() ||
-            std::count(pool->_despawned.begin(), pool->_despawned.end(), clone) > 0;
-    });
+    return FindPool([&](const auto& pool) { return pool->_members.contains(clone); });
 }
 
 void SceneObjectPool::Awake()
@@ -52,7 +49,7 @@ void SceneObjectPool::OnDestroy()
 void SceneObjectPool::PreloadAll()
 {
     ForgetDestroyed();
-    while (std::ssize(_spawned) + std::ssize(_despawned) < Preload && HasRoom())
+    while (Held() < Preload && HasRoom())
         Store(MakeInactiveCopy());
 }
 
@@ -73,10 +70,9 @@ Ref<SceneObject> SceneObjectPool::Spawn(Vector3 position, Quaternion rotation, c
     transform->SetLocalScale(Template->GetTransform()->LocalScale());
     transform->SetPosition(position);
     transform->SetRotation(rotation);
-    // Before the list grows, so that instances which are destroyed instead of despawned do not pile up.
-    if (_spawned.size() == _spawned.capacity())
-        ForgetDestroyed();
+    ForgetDestroyedOnGrowth();
     _spawned.push_back({clone, ++_lastSerial});
+    _members.insert_or_assign(clone, std::prev(_spawned.end()));
     clone->SetActive(true);
     return clone;
 }
@@ -90,26 +86,40 @@ void SceneObjectPool::Despawn(const Ref<SceneObject>& clone, float delay)
         StartRoutine(DespawnLater(*loan, delay));
         return;
     }
-    _spawned.erase(loan);
+    EndLoan(loan);
     Store(clone);
 }
 
 void SceneObjectPool::DespawnAll()
 {
-    for (const Loan& loan : std::vector(_spawned.rbegin(), _spawned.rend()))
-        Despawn(loan.Clone);
+    // A copy, since a handler that runs when an instance goes inactive may despawn or spawn others.
+    std::vector<Ref<SceneObject>> clones;
+    clones.reserve(_spawned.size());
+    for (auto loan = _spawned.rbegin(); loan != _spawned.rend(); ++loan)
+        clones.push_back(loan->Clone);
+    for (const Ref<SceneObject>& clone : clones)
+        Despawn(clone);
 }
 
 void SceneObjectPool::Release(const Ref<SceneObject>& clone)
 {
-    if (clone &&
-        std::erase_if(_spawned, [&](const Loan& loan) { return loan.Clone == clone; }) + std::erase(_despawned, clone) >
-            0)
-        Destroy(clone);
+    if (!clone)
+        return;
+    const auto member = _members.find(clone);
+    if (member == _members.end())
+        return;
+    if (member->second != _spawned.end())
+        _spawned.erase(member->second);
+    else
+        std::erase(_despawned, clone);
+    _members.erase(member);
+    Destroy(clone);
 }
 
 void SceneObjectPool::ReleaseAll()
 {
+    _members.clear();
+    _heldAfterPruning = 0;
     for (const Loan& loan : std::exchange(_spawned, {}))
         Destroy(loan.Clone);
     for (const Ref<SceneObject>& clone : std::exchange(_despawned, {}))
@@ -124,28 +134,56 @@ int SceneObjectPool::Spawned() const
 
 bool SceneObjectPool::HasRoom()
 {
-    if (Capacity <= 0)
+    if (Capacity <= 0 || Held() < Capacity)
         return true;
+    // Destroyed instances count only until they are noticed, which is worth doing only when they would stand in the
+    // way.
     ForgetDestroyed();
-    return std::ssize(_spawned) + std::ssize(_despawned) < Capacity;
+    return Held() < Capacity;
+}
+
+std::ptrdiff_t SceneObjectPool::Held() const
+{
+    return std::ssize(_spawned) + std::ssize(_despawned);
 }
 
 void SceneObjectPool::ForgetDestroyed()
 {
+    std::erase_if(_members, [](const auto& member) { return !member.first; });
     std::erase_if(_spawned, [](const Loan& loan) { return !loan.Clone; });
     std::erase_if(_despawned, [](const Ref<SceneObject>& clone) { return !clone; });
+    _heldAfterPruning = Held();
 }
 
-std::vector<SceneObjectPool::Loan>::iterator SceneObjectPool::FindLoan(const Ref<SceneObject>& clone)
+void SceneObjectPool::ForgetDestroyedOnGrowth()
 {
-    return std::find_if(_spawned.begin(), _spawned.end(), [&](const Loan& loan) { return loan.Clone == clone; });
+    // Whenever the lists have doubled, so that instances which are destroyed instead of despawned do not pile up, at a
+    // constant cost per spawn.
+    constexpr std::ptrdiff_t smallest = 16;
+    if (Held() >= 2 * std::max(_heldAfterPruning, smallest))
+        ForgetDestroyed();
+}
+
+SceneObjectPool::Loans::iterator SceneObjectPool::FindLoan(const Ref<SceneObject>& clone)
+{
+    const auto found = _members.find(clone);
+    return found == _members.end() ? _spawned.end() : found->second;
+}
+
+void SceneObjectPool::EndLoan(Loans::iterator loan)
+{
+    _members.find(loan->Clone)->second = _spawned.end();
+    _spawned.erase(loan);
 }
 
 Ref<SceneObject> SceneObjectPool::TakeDespawned()
 {
     Ref<SceneObject> clone;
-    for (; !clone && !_despawned.empty(); _despawned.pop_back())
+    for (; !clone && !_despawned.empty(); _despawned.pop_back()) {
         clone = _despawned.back();
+        if (!clone)
+            _members.erase(clone);
+    }
     return clone;
 }
 
@@ -163,6 +201,7 @@ void SceneObjectPool::Store(const Ref<SceneObject>& clone)
         return;
     clone->GetTransform()->SetParent(GetTransform(), false);
     _despawned.push_back(clone);
+    _members.try_emplace(clone, _spawned.end());
 }
 
 Routine SceneObjectPool::DespawnLater(Loan loan, float delay)

@@ -2,6 +2,9 @@
 
 #include "engine/object/Transform.h"
 
+#include <list>
+#include <unordered_map>
+
 namespace Zeph {
 
 /// Keeps the instances of one template for reuse; a despawned one waits, inactive, under the pool's own object. An
@@ -48,17 +51,28 @@ private:
         int64_t Serial;
     };
 
+    using Loans = std::list<Loan>;
+
     bool HasRoom();
+    std::ptrdiff_t Held() const;
     void ForgetDestroyed();
-    std::vector<Loan>::iterator FindLoan(const Engine::Ref<Engine::SceneObject>& clone);
+    void ForgetDestroyedOnGrowth();
+    Loans::iterator FindLoan(const Engine::Ref<Engine::SceneObject>& clone);
+    void EndLoan(Loans::iterator loan);
     Engine::Ref<Engine::SceneObject> TakeDespawned();
     Engine::Ref<Engine::SceneObject> MakeInactiveCopy() const;
     void Store(const Engine::Ref<Engine::SceneObject>& clone);
     Engine::Routine DespawnLater(Loan loan, float delay);
 
-    /// Oldest first.
-    std::vector<Loan> _spawned;
+    /// Oldest first, and indexed, so that a despawn costs the same in a pool of ten thousand map markers as in one of
+    /// ten.
+    Loans _spawned;
+    /// Every instance held, with its loan, or the end of `_spawned` while it waits.
+    std::unordered_map<Engine::Ref<Engine::SceneObject>, Loans::iterator> _members;
+    /// Taken from the back, which is also the last child of the pool's object, so that taking one moves no sibling.
     std::vector<Engine::Ref<Engine::SceneObject>> _despawned;
+    /// What the lists held when destroyed instances were last dropped.
+    std::ptrdiff_t _heldAfterPruning = 0;
     int64_t _lastSerial = 0;
 };
 

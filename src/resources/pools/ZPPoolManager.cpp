@@ -84,11 +84,11 @@ void ZPPoolManager::Despawn(const SceneObjectRef& clone, float delay)
 
 void ZPPoolManager::DespawnAll()
 {
-    _links.clear();
     for (const Ref<SceneObjectPool>& pool : PoolsNewestFirst()) {
         if (pool)
             pool->DespawnAll();
     }
+    _links.clear();
 }
 
 void ZPPoolManager::ReleaseGameObjectPool(const SceneObjectRef& clone)
