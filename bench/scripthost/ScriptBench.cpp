@@ -11,6 +11,7 @@
 
 #include <mono/metadata/class.h>
 #include <mono/metadata/loader.h>
+#include <mono/metadata/mono-gc.h>
 #include <mono/metadata/object.h>
 
 #include <algorithm>
@@ -44,6 +45,7 @@ struct Scripts {
         Connection->Prepare();
         Connection->Step();
         Loader->Invoke(Workload, "Connect", {{Engine::Box(Connection)}});
+        Bench::SetCollector([] { mono_gc_collect(mono_gc_max_generation()); });
     }
 
     static Scripts& Get()
@@ -64,12 +66,12 @@ struct Scripts {
         std::make_shared<SQLiteConnection>("key", ":memory:", SQLiteOpenFlags::ReadWrite, false);
 };
 
-void Script(benchmark::State& state, const char* name)
+void Script(benchmark::State& state, const char* name, Bench::Collection collection)
 {
     const Scripts& scripts = Scripts::Get();
     const Any method = scripts.Loader->GetMethod(scripts.Workload, name, 0);
     const auto call = [&] { scripts.Loader->InvokeCached(scripts.Workload, method); };
-    Bench::Measure(state, call);
+    Bench::Measure(state, call, collection);
 
     // Asking allocates too, so it is asked twice without a call between.
     const int64_t first = scripts.AllocatedBytes();
@@ -122,16 +124,21 @@ void FieldSort(benchmark::State& state)
 {
     const Scripts& scripts = Scripts::Get();
     scripts.Loader->Invoke(scripts.Workload, "TableAsList");
-    Bench::Measure(state, [&] {
-        scripts.Loader->Invoke(scripts.Workload, "Unsort");
-        scripts.Loader->Invoke(scripts.Workload, "Sort");
-    });
+    Bench::Measure(
+        state,
+        [&] {
+            scripts.Loader->Invoke(scripts.Workload, "Unsort");
+            scripts.Loader->Invoke(scripts.Workload, "Sort");
+        },
+        Bench::Collection::BeforeEachIteration);
 }
 
 bool Declare()
 {
-    for (const char* name : {"BareCalls", "ScalarCalls", "VectorCalls", "Update", "Walk", "TableAsList"})
-        benchmark::RegisterBenchmark(name, Script, name);
+    for (const char* name : {"BareCalls", "ScalarCalls", "VectorCalls", "Update", "Walk"})
+        benchmark::RegisterBenchmark(name, Script, name, Bench::Collection::BeforeTiming);
+    // A hundred thousand rows a call.
+    benchmark::RegisterBenchmark("TableAsList", Script, "TableAsList", Bench::Collection::BeforeEachIteration);
     for (const char* name : {"ScalarCalls", "VectorCalls"}) {
         Bench::RatioGoal(name, "BareCalls", 1.5);
         Bench::CounterGoal(name, "allocations", 0);

@@ -71,6 +71,23 @@ private:
 
 } // namespace
 
+namespace {
+
+void (*collector)() = nullptr;
+
+} // namespace
+
+void SetCollector(void (*collect)())
+{
+    collector = collect;
+}
+
+void Collect()
+{
+    if (collector)
+        collector();
+}
+
 bool RatioGoal(const char* subject, const char* baseline, double atMost)
 {
     Goals().push_back({subject, baseline, "", atMost});
