@@ -106,6 +106,19 @@ std::optional<String> ColumnString(sqlite3_stmt* stmt, int index)
     return ToText(sqlite3_column_text16(stmt, index));
 }
 
+std::optional<StringView> ColumnStringView(sqlite3_stmt* stmt, int index)
+{
+    const auto* utf16 = static_cast<const char16_t*>(sqlite3_column_text16(stmt, index));
+    return utf16 ? std::optional<StringView>(utf16) : std::nullopt;
+}
+
+std::optional<std::string_view> ColumnUtf8View(sqlite3_stmt* stmt, int index)
+{
+    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+    return utf8 ? std::optional<std::string_view>(std::in_place, utf8, sqlite3_column_bytes(stmt, index))
+                : std::nullopt;
+}
+
 Bytes ColumnByteArray(sqlite3_stmt* stmt, int index)
 {
     const auto* data = static_cast<const uint8_t*>(sqlite3_column_blob(stmt, index));

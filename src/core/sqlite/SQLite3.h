@@ -90,6 +90,10 @@ int ColumnInt(sqlite3_stmt* stmt, int index);
 int64_t ColumnInt64(sqlite3_stmt* stmt, int index);
 double ColumnDouble(sqlite3_stmt* stmt, int index);
 std::optional<String> ColumnString(sqlite3_stmt* stmt, int index);
+/// The same text without a copy, valid until the statement steps, resets or reads the column as another type.
+std::optional<StringView> ColumnStringView(sqlite3_stmt* stmt, int index);
+/// The same again as the database holds it, in UTF-8, with what follows a NUL byte, if any.
+std::optional<std::string_view> ColumnUtf8View(sqlite3_stmt* stmt, int index);
 Bytes ColumnByteArray(sqlite3_stmt* stmt, int index);
 
 } // namespace SQLite3

@@ -42,6 +42,12 @@ public:
     std::optional<String> ReadString(int index) const { return SQLite3::ColumnString(Statement(), index); }
     /// A text or a number comes as the bytes of its text, NULL as none.
     Bytes ReadBlob(int index) const { return SQLite3::ColumnByteArray(Statement(), index); }
+    /// Valid until the next step; for a reader that copies the text at once.
+    std::optional<StringView> ReadStringView(int index) const { return SQLite3::ColumnStringView(Statement(), index); }
+    std::optional<std::string_view> ReadUtf8View(int index) const
+    {
+        return SQLite3::ColumnUtf8View(Statement(), index);
+    }
 
     /// The column as the CLI type of that short name ("Int32", "String", "Byte[]"); null for a NULL column. The 8- and
     /// 16-bit integers are cut to their size and come back as 32-bit ones, and a decimal comes back as a double.

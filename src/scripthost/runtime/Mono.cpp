@@ -32,6 +32,22 @@ MonoObject* NewString(StringView text)
     return Allocated(mono_string_new_utf16(mono_domain_get(), units, static_cast<int32_t>(text.size())));
 }
 
+MonoObject* NewAsciiString(std::string_view text)
+{
+    size_t length = 0;
+    for (; length < text.size() && text[length] != 0; ++length) {
+        if (static_cast<unsigned char>(text[length]) >= 0x80)
+            return nullptr;
+    }
+    if (length > INT32_MAX)
+        return nullptr;
+    MonoObject* string = Allocated(mono_string_new_size(mono_domain_get(), static_cast<int32_t>(length)));
+    mono_unichar2* units = mono_string_chars(reinterpret_cast<MonoString*>(string));
+    for (size_t i = 0; i < length; ++i)
+        units[i] = static_cast<mono_unichar2>(text[i]);
+    return string;
+}
+
 MonoObject* NewObject(MonoClass* type)
 {
     return Allocated(mono_object_new(mono_domain_get(), type));

@@ -73,6 +73,8 @@ bool VisitNumber(int typeCode, Visit visit)
 /// Empty for null. Valid while the string is on the stack.
 StringView ViewOf(MonoObject* string);
 MonoObject* NewString(StringView text);
+/// Null unless every byte up to the first NUL, or the end, is ASCII; then the text up to there.
+MonoObject* NewAsciiString(std::string_view text);
 MonoObject* NewObject(MonoClass* type);
 /// The same for many objects of one class: it saves looking the class up in the domain.
 MonoObject* NewObject(MonoVTable* table);

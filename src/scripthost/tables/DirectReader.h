@@ -20,10 +20,21 @@ ColumnReader DirectReader(const Interop::ManagedField& field, Source& source, Co
     case MONO_TYPE_R4:
         return [=, &source](MonoObject* row) { At<float>(row, offset) = source.ReadFloat(column...); };
     case MONO_TYPE_STRING:
-        return [=, &source](MonoObject* row) {
-            const std::optional<String> text = source.ReadString(column...);
-            Store(&At<char>(row, offset), text ? NewString(*text) : nullptr);
-        };
+        // Straight from the database's own buffer where it has one: a hundred thousand rows are as many copies fewer.
+        if constexpr (requires { source.ReadStringView(column...); }) {
+            return [=, &source](MonoObject* row) {
+                // Most table texts are ASCII, which needs no conversion; the rest is converted as ReadString does.
+                const std::optional<std::string_view> utf8 = source.ReadUtf8View(column...);
+                MonoObject* ascii = utf8 ? NewAsciiString(*utf8) : nullptr;
+                const std::optional<StringView> text = utf8 && !ascii ? source.ReadStringView(column...) : std::nullopt;
+                Store(&At<char>(row, offset), ascii ? ascii : text ? NewString(*text) : nullptr);
+            };
+        } else {
+            return [=, &source](MonoObject* row) {
+                const std::optional<String> text = source.ReadString(column...);
+                Store(&At<char>(row, offset), text ? NewString(*text) : nullptr);
+            };
+        }
     default:
         return nullptr;
     }

@@ -93,6 +93,24 @@ public static class Tables
         Assert.Equal("0", keyed[3].data == null ? "null" : keyed[3].data.Length.ToString());
     }
 
+    public class Named
+    {
+        public string name;
+    }
+
+    [Test]
+    public static void TextsReadTheSameWhetherPlainOrNot()
+    {
+        SQLiteConnection connection = Open();
+        connection.CommandText = "CREATE TABLE n AS SELECT 'plain' name UNION ALL SELECT '' UNION ALL " +
+            "SELECT 'a' || char(0) || 'b' UNION ALL SELECT 'é' || char(0) || 'b' UNION ALL SELECT 'ab赵' UNION ALL SELECT 12";
+        connection.Prepare();
+        connection.Step();
+        connection.FinalizeStmt();
+        Assert.Items("[plain],[],[a],[é],[ab赵],[12]",
+            Ilrt.TableAsList<Named>(connection, "SELECT name FROM n").Select(row => "[" + row.name + "]"));
+    }
+
     [Test]
     public static void ADictionaryIsKeyedByAField()
     {
