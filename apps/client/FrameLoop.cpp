@@ -5,6 +5,7 @@
 #include "engine/host/Time.h"
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 namespace Zeph::Client {
@@ -43,6 +44,9 @@ void RunFrameLoop(Window& window, const Options& options)
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
         Frame::Step(options.FixedStep > 0 ? options.FixedStep : elapsed.count());
         window.Present();
+        // Where start-up measurements end: the first picture the player sees.
+        if (Time::FrameCount() == 1)
+            std::cerr << "Drew the first frame\n";
     }
 }
 

@@ -40,8 +40,8 @@ void BareStart(benchmark::State& state)
     }
 }
 
-/// Leaves the splash screens out by adding two stretches: a whole run of one frame, and the time from the version check
-/// to the entry method in a second run.
+/// Leaves the splash screens out by adding two stretches of one run: from the launch to the first frame, and from the
+/// version check to the entry method. Like the baseline, it ends while the program runs, so neither counts an exit.
 void ClientStart(benchmark::State& state)
 {
     std::atomic<Clock::time_point> asked;
@@ -50,17 +50,16 @@ void ClientStart(benchmark::State& state)
         asked = Clock::now();
         return HttpResponse{.Body = "{}"};
     });
-    const TempDir data;
-    const auto launch = [&](const char* frames) {
-        return Process("zeph-client",
-            {"--headless", "--fixed-step", "1", "--frames", frames, "--server", server.Url(), "--data", data.Path(),
-                "--scripts", GameAssembly("Shipped")});
-    };
     for (auto _ : state) {
+        // A first start each time, as after an install.
+        const TempDir data;
         const Clock::time_point begin = Clock::now();
-        launch("1").Wait();
+        Process client("zeph-client",
+            {"--headless", "--fixed-step", "1", "--frames", "10000", "--server", server.Url(), "--data", data.Path(),
+                "--scripts", GameAssembly("Shipped")});
+        if (!client.WaitForOutput("Drew the first frame"))
+            return state.SkipWithError(client.Output().c_str());
         const Clock::duration toFirstFrame = Clock::now() - begin;
-        Process client = launch("10000");
         if (!client.WaitForOutput("started"))
             return state.SkipWithError(client.Output().c_str());
         SetTime(state, toFirstFrame + (Clock::now() - asked.load()));
@@ -96,7 +95,7 @@ BENCHMARK(BareStart)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ClientStart)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(IdleFrame);
 
-const bool goals = Bench::RatioGoal("ClientStart", "BareStart", 2) &&
+const bool goals = Bench::RatioGoal("ClientStart", "BareStart", 1.5) &&
     Bench::CounterGoal("ClientStart", "extraMiB", 64) && Bench::CounterGoal("IdleFrame", "allocations", 0);
 
 } // namespace
