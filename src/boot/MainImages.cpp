@@ -41,13 +41,31 @@ constexpr float SplashHoldSeconds = 1.2f;
 constexpr float SplashFadeSeconds = 1.2f;
 
 struct Splash {
+    struct Shot {
+        /// Empty for an image that is not an asset.
+        String AssetName;
+        /// Null until decoded.
+        Ref<Sprite> Image;
+    };
+
+    /// Only the first image is decoded at once: each of the others is decoded when its turn comes, so that they do not
+    /// delay the first frame.
     void AddAsset(const String& name)
     {
-        Sprites.push_back(ZPResources::Load<Sprite>(name, true));
+        Shots.push_back({name, Shots.empty() ? ZPResources::Load<Sprite>(name, true) : nullptr});
         AssetNames.push_back(name);
     }
 
-    std::deque<Ref<Sprite>> Sprites;
+    void Add(const Ref<Sprite>& image) { Shots.push_back({{}, image}); }
+
+    Ref<Sprite> TakeNext()
+    {
+        Shot shot = std::move(Shots.front());
+        Shots.pop_front();
+        return shot.Image ? shot.Image : ZPResources::Load<Sprite>(shot.AssetName, true);
+    }
+
+    std::deque<Shot> Shots;
     std::vector<String> AssetNames;
     Ref<Image> Picture;
     Action<> Ended;
@@ -98,11 +116,10 @@ void EndSplash(const Splash& splash)
 
 void PlaySplash(const std::shared_ptr<Splash>& splash)
 {
-    if (splash->Sprites.empty())
+    if (splash->Shots.empty())
         return EndSplash(*splash);
     splash->Picture->SetColor({1, 1, 1, 1});
-    splash->Picture->SetSprite(splash->Sprites.front());
-    splash->Sprites.pop_front();
+    splash->Picture->SetSprite(splash->TakeNext());
     Tweens::NewSequence()
         ->AppendInterval(SplashHoldSeconds)
         ->Append(Tweens::Fade(splash->Picture, 0, SplashFadeSeconds))
@@ -167,7 +184,7 @@ void Main::FlashScreen(const Action<>& endCallback)
 
     splash->Picture = CreateImage("flashScreen");
     if (AskPlatform("NeedAddFlash") == JpegCode && LoadImage(JpegCode, "Login/flash_0", splash->Picture, OwnSize))
-        splash->Sprites.push_back(splash->Picture->GetSprite());
+        splash->Add(splash->Picture->GetSprite());
     PlaceUnder(FlashPath, splash->Picture->GetTransform());
     UguiExtension::SetSizeDelta(splash->Picture->GetTransform(), SplashSize);
 

@@ -6,6 +6,7 @@
 #include "i18n/LangSave.h"
 #include "platform/PlatformSdk.h"
 #include "platform/native/Shell.h"
+#include "resources/bundles/ZpResData.h"
 
 namespace {
 
@@ -56,6 +57,9 @@ TEST_P(SplashTest, ShowsWhatThePlatformSelectsOncePerProcess)
 {
     answers = GetParam().Answers;
     Launch();
+    // Only the first is decoded before the first frame.
+    for (size_t i = 1; i < GetParam().Sprites.size(); ++i)
+        EXPECT_FALSE(ZpResData::CachedAsset.contains("flash/" + GetParam().Sprites[i]));
     for (const String& name : GetParam().Sprites) {
         StepSeconds(1);
         const Ref<Image> splash = ImageAt("Flash/flashScreen");
