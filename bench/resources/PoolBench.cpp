@@ -2,9 +2,9 @@
 #include "resources/Bindings.h"
 #include "resources/pools/ZPPoolManager.h"
 #include "support/Goals.h"
-#include "support/TestContent.h"
 
 #include <chrono>
+#include <map>
 
 namespace Zeph {
 namespace {
@@ -13,15 +13,14 @@ using Clock = std::chrono::steady_clock;
 using Engine::Ref;
 using Engine::SceneObject;
 
-/// A template for map markers, under a layer that holds them while they are out.
+/// A template for map markers, under a layer that holds them while they are out. The template is made here, since the
+/// other benchmarks of this program have content of their own. Each size has its own, and so its own pool, so that
+/// what one size leaves in a pool does not weigh on the other.
 struct Markers {
     Markers()
     {
         Engine::Registry::Global().Include(RegisterResourcesBindings);
-        content.Add("Marker.prefab", "{}");
-        content.Pack();
-        prefab = ZPPoolManager::Instance().PrefabCacheFirst("Marker");
-        layer = SceneObject::Create("Layer");
+        prefab->SetActive(false);
     }
 
     std::vector<Ref<SceneObject>> SpawnAll(int64_t count) const
@@ -32,9 +31,8 @@ struct Markers {
         return spawned;
     }
 
-    Testing::TestContent content;
-    Ref<SceneObject> prefab;
-    Ref<SceneObject> layer;
+    Ref<SceneObject> prefab = SceneObject::Create("Marker");
+    Ref<SceneObject> layer = SceneObject::Create("Layer");
 };
 
 /// Times `despawn` of `state.range(0)` spawned markers and reports the time per marker, so that pools of different
@@ -42,8 +40,9 @@ struct Markers {
 template <class Despawn>
 void PerMarker(benchmark::State& state, Despawn&& despawn)
 {
-    static const Markers markers;
+    static std::map<int64_t, Markers> sizes;
     const int64_t count = state.range(0);
+    const Markers& markers = sizes[count];
     for (auto _ : state) {
         std::vector<Ref<SceneObject>> spawned = markers.SpawnAll(count);
         const Clock::time_point start = Clock::now();

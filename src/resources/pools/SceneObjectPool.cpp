@@ -1,5 +1,6 @@
 #include "resources/pools/SceneObjectPool.h"
 
+#include "base/ScratchList.h"
 #include "engine/object/Instantiate.h"
 
 #include <algorithm>
@@ -58,8 +59,8 @@ Ref<SceneObject> SceneObjectPool::Spawn(Vector3 position, Quaternion rotation, c
     Ref<SceneObject> clone = TakeDespawned();
     if (!clone && HasRoom())
         clone = MakeInactiveCopy();
-    if (!clone && Recycle && !_spawned.empty()) {
-        Despawn(Ref(_spawned.front().Clone));
+    if (!clone && Recycle && _oldest) {
+        Despawn(Ref(*_oldest->Clone));
         clone = TakeDespawned();
     }
     if (!clone)
@@ -71,32 +72,29 @@ Ref<SceneObject> SceneObjectPool::Spawn(Vector3 position, Quaternion rotation, c
     transform->SetPosition(position);
     transform->SetRotation(rotation);
     ForgetDestroyedOnGrowth();
-    _spawned.push_back({clone, ++_lastSerial});
-    _members.insert_or_assign(clone, std::prev(_spawned.end()));
+    Lend(clone);
     clone->SetActive(true);
     return clone;
 }
 
 void SceneObjectPool::Despawn(const Ref<SceneObject>& clone, float delay)
 {
-    const auto loan = FindLoan(clone);
-    if (!clone || loan == _spawned.end())
+    Member* loan = FindLoan(clone);
+    if (!clone || !loan)
         return;
     if (delay > 0) {
-        StartRoutine(DespawnLater(*loan, delay));
+        StartRoutine(DespawnLater(clone, loan->Serial, delay));
         return;
     }
-    EndLoan(loan);
+    EndLoan(*loan);
     Store(clone);
 }
 
 void SceneObjectPool::DespawnAll()
 {
     // A copy, since a handler that runs when an instance goes inactive may despawn or spawn others.
-    std::vector<Ref<SceneObject>> clones;
-    clones.reserve(_spawned.size());
-    for (auto loan = _spawned.rbegin(); loan != _spawned.rend(); ++loan)
-        clones.push_back(loan->Clone);
+    ScratchList<Ref<SceneObject>> clones;
+    ForEachLoanNewestFirst([&](const Ref<SceneObject>& clone) { clones.push_back(clone); });
     for (const Ref<SceneObject>& clone : clones)
         Despawn(clone);
 }
@@ -108,8 +106,8 @@ void SceneObjectPool::Release(const Ref<SceneObject>& clone)
     const auto member = _members.find(clone);
     if (member == _members.end())
         return;
-    if (member->second != _spawned.end())
-        _spawned.erase(member->second);
+    if (member->second.Serial != 0)
+        EndLoan(member->second);
     else
         std::erase(_despawned, clone);
     _members.erase(member);
@@ -118,18 +116,24 @@ void SceneObjectPool::Release(const Ref<SceneObject>& clone)
 
 void SceneObjectPool::ReleaseAll()
 {
+    std::vector<Ref<SceneObject>> clones;
+    ForEachLoanNewestFirst([&](const Ref<SceneObject>& clone) { clones.push_back(clone); });
+    std::reverse(clones.begin(), clones.end());
+    clones.insert(clones.end(), _despawned.begin(), _despawned.end());
     _members.clear();
+    _oldest = _newest = nullptr;
+    _loans = 0;
+    _despawned.clear();
     _heldAfterPruning = 0;
-    for (const Loan& loan : std::exchange(_spawned, {}))
-        Destroy(loan.Clone);
-    for (const Ref<SceneObject>& clone : std::exchange(_despawned, {}))
+    for (const Ref<SceneObject>& clone : clones)
         Destroy(clone);
 }
 
 int SceneObjectPool::Spawned() const
 {
-    return static_cast<int>(
-        std::count_if(_spawned.begin(), _spawned.end(), [](const Loan& loan) { return !!loan.Clone; }));
+    int live = 0;
+    ForEachLoanNewestFirst([&](const Ref<SceneObject>& clone) { live += clone ? 1 : 0; });
+    return live;
 }
 
 bool SceneObjectPool::HasRoom()
@@ -144,36 +148,64 @@ bool SceneObjectPool::HasRoom()
 
 std::ptrdiff_t SceneObjectPool::Held() const
 {
-    return std::ssize(_spawned) + std::ssize(_despawned);
+    return _loans + std::ssize(_despawned);
 }
 
 void SceneObjectPool::ForgetDestroyed()
 {
-    std::erase_if(_members, [](const auto& member) { return !member.first; });
-    std::erase_if(_spawned, [](const Loan& loan) { return !loan.Clone; });
+    for (auto member = _members.begin(); member != _members.end();) {
+        if (member->first) {
+            ++member;
+            continue;
+        }
+        if (member->second.Serial != 0)
+            EndLoan(member->second);
+        member = _members.erase(member);
+    }
     std::erase_if(_despawned, [](const Ref<SceneObject>& clone) { return !clone; });
     _heldAfterPruning = Held();
 }
 
 void SceneObjectPool::ForgetDestroyedOnGrowth()
 {
-    // Whenever the lists have doubled, so that instances which are destroyed instead of despawned do not pile up, at a
+    // Whenever the pool has doubled, so that instances which are destroyed instead of despawned do not pile up, at a
     // constant cost per spawn.
     constexpr std::ptrdiff_t smallest = 16;
     if (Held() >= 2 * std::max(_heldAfterPruning, smallest))
         ForgetDestroyed();
 }
 
-SceneObjectPool::Loans::iterator SceneObjectPool::FindLoan(const Ref<SceneObject>& clone)
+SceneObjectPool::Member* SceneObjectPool::FindLoan(const Ref<SceneObject>& clone)
 {
     const auto found = _members.find(clone);
-    return found == _members.end() ? _spawned.end() : found->second;
+    return found == _members.end() || found->second.Serial == 0 ? nullptr : &found->second;
 }
 
-void SceneObjectPool::EndLoan(Loans::iterator loan)
+void SceneObjectPool::Lend(const Ref<SceneObject>& clone)
 {
-    _members.find(loan->Clone)->second = _spawned.end();
-    _spawned.erase(loan);
+    auto& [key, loan] = *_members.try_emplace(clone).first;
+    if (loan.Serial != 0)
+        EndLoan(loan);
+    loan = {.Clone = &key, .Serial = ++_lastSerial, .Older = _newest};
+    (_newest ? _newest->Newer : _oldest) = &loan;
+    _newest = &loan;
+    ++_loans;
+}
+
+void SceneObjectPool::EndLoan(Member& loan)
+{
+    (loan.Older ? loan.Older->Newer : _oldest) = loan.Newer;
+    (loan.Newer ? loan.Newer->Older : _newest) = loan.Older;
+    loan.Older = loan.Newer = nullptr;
+    loan.Serial = 0;
+    --_loans;
+}
+
+template <class Visit>
+void SceneObjectPool::ForEachLoanNewestFirst(Visit&& visit) const
+{
+    for (const Member* loan = _newest; loan; loan = loan->Older)
+        visit(*loan->Clone);
 }
 
 Ref<SceneObject> SceneObjectPool::TakeDespawned()
@@ -201,15 +233,14 @@ void SceneObjectPool::Store(const Ref<SceneObject>& clone)
         return;
     clone->GetTransform()->SetParent(GetTransform(), false);
     _despawned.push_back(clone);
-    _members.try_emplace(clone, _spawned.end());
+    _members.try_emplace(clone);
 }
 
-Routine SceneObjectPool::DespawnLater(Loan loan, float delay)
+Routine SceneObjectPool::DespawnLater(Ref<SceneObject> clone, int64_t serial, float delay)
 {
     co_await Seconds(delay);
-    const auto current = FindLoan(loan.Clone);
-    if (current != _spawned.end() && current->Serial == loan.Serial)
-        Despawn(loan.Clone);
+    if (const Member* loan = FindLoan(clone); loan && loan->Serial == serial)
+        Despawn(clone);
 }
 
 } // namespace Zeph

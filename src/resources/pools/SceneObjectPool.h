@@ -2,7 +2,6 @@
 
 #include "engine/object/Transform.h"
 
-#include <list>
 #include <unordered_map>
 
 namespace Zeph {
@@ -45,33 +44,39 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Loan {
-        Engine::Ref<Engine::SceneObject> Clone;
-        /// Tells one spawning of an instance from the next.
-        int64_t Serial;
+    /// An instance that the pool holds. The loans are threaded through these, oldest first, so that spawning and
+    /// despawning allocate nothing and cost the same in a pool of ten thousand map markers as in one of ten.
+    struct Member {
+        /// The key of this member.
+        const Engine::Ref<Engine::SceneObject>* Clone = nullptr;
+        /// Tells one spawning of an instance from the next; 0 while the instance waits in the pool.
+        int64_t Serial = 0;
+        Member* Older = nullptr;
+        Member* Newer = nullptr;
     };
-
-    using Loans = std::list<Loan>;
 
     bool HasRoom();
     std::ptrdiff_t Held() const;
     void ForgetDestroyed();
     void ForgetDestroyedOnGrowth();
-    Loans::iterator FindLoan(const Engine::Ref<Engine::SceneObject>& clone);
-    void EndLoan(Loans::iterator loan);
+    /// Null unless the instance is spawned from this pool.
+    Member* FindLoan(const Engine::Ref<Engine::SceneObject>& clone);
+    void Lend(const Engine::Ref<Engine::SceneObject>& clone);
+    void EndLoan(Member& loan);
+    template <class Visit>
+    void ForEachLoanNewestFirst(Visit&& visit) const;
     Engine::Ref<Engine::SceneObject> TakeDespawned();
     Engine::Ref<Engine::SceneObject> MakeInactiveCopy() const;
     void Store(const Engine::Ref<Engine::SceneObject>& clone);
-    Engine::Routine DespawnLater(Loan loan, float delay);
+    Engine::Routine DespawnLater(Engine::Ref<Engine::SceneObject> clone, int64_t serial, float delay);
 
-    /// Oldest first, and indexed, so that a despawn costs the same in a pool of ten thousand map markers as in one of
-    /// ten.
-    Loans _spawned;
-    /// Every instance held, with its loan, or the end of `_spawned` while it waits.
-    std::unordered_map<Engine::Ref<Engine::SceneObject>, Loans::iterator> _members;
+    std::unordered_map<Engine::Ref<Engine::SceneObject>, Member> _members;
+    Member* _oldest = nullptr;
+    Member* _newest = nullptr;
+    std::ptrdiff_t _loans = 0;
     /// Taken from the back, which is also the last child of the pool's object, so that taking one moves no sibling.
     std::vector<Engine::Ref<Engine::SceneObject>> _despawned;
-    /// What the lists held when destroyed instances were last dropped.
+    /// What the pool held when destroyed instances were last dropped.
     std::ptrdiff_t _heldAfterPruning = 0;
     int64_t _lastSerial = 0;
 };
