@@ -21,7 +21,15 @@ using namespace Testing;
 
 using Clock = std::chrono::steady_clock;
 
-double barePeak = 0;
+/// The memory that the baseline needs, measured once, since repetitions may come in any order.
+double BarePeak()
+{
+    static const double peak = [] {
+        Process bare("zeph-bare", {});
+        return bare.WaitForOutput("started") ? bare.PeakMebibytes() : 0;
+    }();
+    return peak;
+}
 
 void SetTime(benchmark::State& state, Clock::duration time)
 {
@@ -36,7 +44,6 @@ void BareStart(benchmark::State& state)
         if (!bare.WaitForOutput("started"))
             return state.SkipWithError(bare.Output().c_str());
         SetTime(state, Clock::now() - begin);
-        barePeak = bare.PeakMebibytes();
     }
 }
 
@@ -63,7 +70,7 @@ void ClientStart(benchmark::State& state)
         if (!client.WaitForOutput("started"))
             return state.SkipWithError(client.Output().c_str());
         SetTime(state, toFirstFrame + (Clock::now() - asked.load()));
-        state.counters["extraMiB"] = client.PeakMebibytes() - barePeak;
+        state.counters["extraMiB"] = client.PeakMebibytes() - BarePeak();
     }
 }
 
