@@ -19,8 +19,40 @@ Sound EmptySound(int channels, int frequency)
     return {{}, channels, frequency};
 }
 
+uint32_t ReadLittleEndian32(const uint8_t* bytes)
+{
+    return bytes[0] | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
+}
+
+/// The file with its first chunk that claims more bytes than follow cut down to what does follow, or nothing when every
+/// chunk fits. The reader would otherwise reserve what a chunk claims, up to 4 GiB for a file of a few bytes; and a
+/// writer that streams leaves the length of its last chunk unknown, so such a file still plays what it holds.
+std::optional<Bytes> FitChunks(ByteSpan file)
+{
+    constexpr size_t HeaderSize = 12, ChunkHeaderSize = 8;
+    if (file.size() < HeaderSize || AsText(file.first(4)) != "RIFF" || AsText(file.subspan(8, 4)) != "WAVE")
+        return std::nullopt;
+    for (size_t at = HeaderSize; file.size() - at >= ChunkHeaderSize;) {
+        const size_t length = ReadLittleEndian32(&file[at + 4]);
+        const size_t rest = file.size() - at - ChunkHeaderSize;
+        if (length > rest) {
+            Bytes fitted(file.begin(), file.end());
+            for (int i = 0; i < 4; ++i)
+                fitted[at + 4 + i] = static_cast<uint8_t>(rest >> (8 * i));
+            return fitted;
+        }
+        at += ChunkHeaderSize + length + (length & 1);
+        if (at > file.size())
+            break;
+    }
+    return std::nullopt;
+}
+
 Sound DecodeWav(ByteSpan file)
 {
+    const std::optional<Bytes> fitted = FitChunks(file);
+    if (fitted)
+        file = *fitted;
     SDL_AudioSpec format{};
     uint8_t* data = nullptr;
     uint32_t length = 0;

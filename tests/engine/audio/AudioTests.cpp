@@ -6,6 +6,8 @@
 #include "support/EngineTest.h"
 #include "support/Wav.h"
 
+#include <fstream>
+
 namespace Zeph::Engine {
 namespace {
 
@@ -84,6 +86,28 @@ TEST(Sound, DecodesOggAndRefusesDamagedFiles)
 
     for (const ByteSpan damaged : {ByteSpan(), AsBytes(wav).first(30), ByteSpan(ogg).first(100), AsBytes("text")})
         EXPECT_THROW(Sound::Decode(damaged), InvalidDataError) << damaged.size();
+}
+
+TEST(Sound, PlaysWhatAWavFileHoldsWhenAChunkClaimsMore)
+{
+    const std::vector<int16_t> samples = {0, 1000, -1000, 2000};
+    std::string wav = Testing::WavFile(samples, 8000);
+    const size_t data = wav.find("data");
+    ASSERT_NE(data, std::string::npos);
+    // Four bytes of a file that says it holds 4 GiB, as a damaged or streamed file may.
+    wav.replace(data + 4, 4, "\xf0\xff\xff\xff");
+    // Reserving what the chunk claims would show in the address space even if it was never touched.
+    const auto peakKiB = [] {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmPeak:"))
+                return std::stoll(line.substr(7));
+        }
+        return 0LL;
+    };
+    const long long before = peakKiB();
+    EXPECT_EQ(Sound::Decode(AsBytes(wav)).Samples, samples);
+    EXPECT_LT(peakKiB() - before, 1 << 20);
 }
 
 } // namespace
