@@ -30,13 +30,16 @@ void Measure(benchmark::State& state, Body&& body, Collection collection = Colle
     body();
     Collect();
     const Testing::AllocationCounter counter;
-    for (auto _ : state) {
-        if (collection == Collection::BeforeEachIteration) {
+    if (collection == Collection::BeforeEachIteration) {
+        for (auto _ : state) {
             state.PauseTiming();
             Collect();
             state.ResumeTiming();
+            body();
         }
-        body();
+    } else {
+        for (auto _ : state)
+            body();
     }
     const auto allocations = static_cast<double>(counter.Count());
     state.counters["allocations"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
