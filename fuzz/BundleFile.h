@@ -13,6 +13,7 @@
 #include "resources/Bindings.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 #include <zlib.h>
@@ -26,11 +27,16 @@ inline void RegisterOnce()
     (void)registered;
 }
 
-/// A file of this process that the bytes are written to, because bundles are opened by path.
+/// A file of this process that the bytes are written to, because bundles are opened by path. It goes at exit.
 inline std::string WriteBundleFile(const std::string& bytes)
 {
-    static const std::string path = "/tmp/zeph-fuzz-" + std::to_string(getpid()) + ".zbundle";
-    FILE* file = std::fopen(path.c_str(), "wb");
+    // Plain characters, which outlive the handler that removes the file.
+    static char path[64];
+    if (!path[0]) {
+        std::snprintf(path, sizeof path, "/tmp/zeph-fuzz-%d.zbundle", static_cast<int>(getpid()));
+        std::atexit([] { std::remove(path); });
+    }
+    FILE* file = std::fopen(path, "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
     return path;
