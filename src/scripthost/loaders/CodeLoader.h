@@ -18,7 +18,9 @@ std::unique_ptr<ICodeLoader> Create(CodeLoaderType type);
 
 /// Throws, with the texts that the start would meet, what would stop a game from starting from `assembly` with a loader
 /// of this type: bytes that are not a loadable assembly, or an entry class without one of the methods that the start
-/// looks up. Runs no script code and leaves nothing loaded. Like Create, it decides how the runtime runs code.
+/// looks up. Reads the assembly's metadata only: it runs no script code and leaves nothing loaded. A method that only a
+/// base class of another library than the core one could bring is left for the start to find. Like Create, it decides
+/// how the runtime runs code.
 void CheckStart(CodeLoaderType type, ByteSpan assembly, const String& className, std::span<const String> methods);
 
 /// A text that shows a failure of script code.

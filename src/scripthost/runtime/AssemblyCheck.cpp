@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "scripthost/runtime/Domain.h"
+#include "scripthost/runtime/MetadataTable.h"
 #include "scripthost/runtime/Mono.h"
 
 #include <mono/metadata/row-indexes.h>
@@ -25,37 +26,16 @@ uint64_t ReadLittleEndian(ByteSpan bytes, uint64_t offset, size_t size)
     return value;
 }
 
-/// The rows, counted from 1, of one of an image's metadata tables.
-class Table {
-public:
-    Table(MonoImage* image, int id) : _image(image), _table(mono_image_get_table_info(image, id)) {}
-
-    uint32_t Count() const { return static_cast<uint32_t>(mono_table_info_get_rows(_table)); }
-
-    uint32_t Cell(uint32_t row, unsigned column) const
-    {
-        if (row == 0 || row > Count())
-            throw InvalidDataError("The metadata of the script assembly is damaged.");
-        return mono_metadata_decode_row_col(_table, static_cast<int>(row - 1), column);
-    }
-
-    String Text(uint32_t row, unsigned column) const { return mono_metadata_string_heap(_image, Cell(row, column)); }
-
-private:
-    MonoImage* _image;
-    const MonoTableInfo* _table;
-};
-
 bool IsApiType(MonoImage* image, uint32_t row)
 {
-    const Table types(image, MONO_TABLE_TYPEREF);
+    const MetadataTable types(image, MONO_TABLE_TYPEREF);
     // A nested type's scope is its enclosing type. The bound stops a damaged table's cycle.
     for (uint32_t steps = 0; steps < types.Count(); ++steps) {
         const uint32_t scope = types.Cell(row, MONO_TYPEREF_SCOPE);
         const uint32_t kind = scope & MONO_RESOLUTION_SCOPE_MASK;
         row = scope >> MONO_RESOLUTION_SCOPE_BITS;
         if (kind == MONO_RESOLUTION_SCOPE_ASSEMBLYREF)
-            return Table(image, MONO_TABLE_ASSEMBLYREF).Text(row, MONO_ASSEMBLYREF_NAME) == "Zeph.Api";
+            return MetadataTable(image, MONO_TABLE_ASSEMBLYREF).Text(row, MONO_ASSEMBLYREF_NAME) == "Zeph.Api";
         if (kind != MONO_RESOLUTION_SCOPE_TYPEREF)
             break;
     }
@@ -88,7 +68,7 @@ void CheckApiReferences(Domain& domain, MonoObject* assembly, MonoImage* image)
         return Unboxed<bool>(domain.CallHelper("Resolves", {assembly, &token}));
     };
 
-    const Table types(image, MONO_TABLE_TYPEREF);
+    const MetadataTable types(image, MONO_TABLE_TYPEREF);
     std::vector<bool> isPresentApiType(types.Count() + 1);
     for (uint32_t row = 1; row <= types.Count(); ++row) {
         if (!IsApiType(image, row))
@@ -98,7 +78,7 @@ void CheckApiReferences(Domain& domain, MonoObject* assembly, MonoImage* image)
             missing.push_back(types.Text(row, MONO_TYPEREF_NAME));
     }
 
-    const Table members(image, MONO_TABLE_MEMBERREF);
+    const MetadataTable members(image, MONO_TABLE_MEMBERREF);
     for (uint32_t row = 1; row <= members.Count(); ++row) {
         const uint32_t parent = members.Cell(row, MONO_MEMBERREF_CLASS);
         const uint32_t type = parent >> MONO_MEMBERREF_PARENT_BITS;

@@ -49,6 +49,9 @@ namespace Game
 
     public class Bare
     {
+        public class Inner : Entry
+        {
+        }
     }
 
     public class Named : IDisposable

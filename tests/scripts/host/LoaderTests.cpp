@@ -102,6 +102,37 @@ TEST_P(EveryLoaderTest, WhatIsMissingOrDoesNotFitIsAnError)
     EXPECT_EQ(CodeLoader::GetErrorInfo(Error("native")), "native");
 }
 
+TEST_F(LoaderTest, TheStartCheckFindsTypesAndMethodsWithoutLoadingTheAssembly)
+{
+    const Bytes assembly = DllLoader::LoadDll();
+    const struct {
+        String Type;
+        std::vector<String> Methods;
+        std::string Error;
+    } cases[] = {
+        // Its own, those of a base class in the assembly and those of the core library's object.
+        {"Game.Entry", {"Update", "Inherited", "GetHashCode"}, ""},
+        {"Game.Bare+Inner", {"Say", "Inherited", "ToString"}, ""},
+        {"Game.Entry", {"Update", "Nope"}, "Can't find method: Game.Entry.Nope"},
+        {"Game.Bare", {"Update"}, "Can't find method: Game.Bare.Update"},
+        {"Game.Inner", {}, "Can't find the type: Game.Inner"},
+        {"Game.Bare+Nope", {}, "Can't find the type: Game.Bare+Nope"},
+        {"Entry", {}, "Can't find the type: Entry"},
+    };
+    for (const auto& test : cases) {
+        const auto check = [&] { CodeLoader::CheckStart(Reflection, assembly, test.Type, test.Methods); };
+        if (test.Error.empty())
+            EXPECT_NO_THROW(check()) << test.Type;
+        else
+            EXPECT_THAT(check, Fails(test.Error)) << test.Type;
+    }
+    const Bytes cut(assembly.begin(), assembly.begin() + assembly.size() / 2);
+    EXPECT_THAT([&] { CodeLoader::CheckStart(Reflection, cut, "Game.Entry", {}); },
+        Fails<InvalidDataError>("The script assembly is truncated."));
+    // The loader that refuses an assembly that is loaded already takes it.
+    EXPECT_EQ(Load(Reflection)->GetType("Game.Entry").ToString(), "Game.Entry");
+}
+
 TEST_F(LoaderTest, TheRuntimeLoadersMindWhatIsLoadedAlready)
 {
     EXPECT_THAT([] { Load(None); }, Fails("Can't find assembly: __Scripts"));
