@@ -1,20 +1,12 @@
+#include "StartedGame.h"
 #include "base/Directory.h"
 #include "base/File.h"
 #include "base/Json.h"
-#include "base/Settings.h"
-#include "bindings/AllBindings.h"
 #include "boot/update/HotUpdateManager.h"
 #include "core/helpers/Util.h"
-#include "engine/assets/Assets.h"
-#include "engine/host/Application.h"
 #include "engine/host/Frame.h"
-#include "engine/host/Screen.h"
-#include "engine/reflect/Registry.h"
-#include "platform/PlatformSdk.h"
-#include "scripthost/loaders/DllLoader.h"
 #include "support/EngineTest.h"
 #include "support/Goals.h"
-#include "support/LogCapture.h"
 #include "support/TestContent.h"
 #include "support/boot/PatchServer.h"
 #include "support/boot/Process.h"
@@ -136,26 +128,11 @@ void CurlBaseline(benchmark::State& state)
     curl_easy_cleanup(curl);
 }
 
-bool StartEngine()
-{
-    const PatchServer server;
-    const LogCapture log;
-    Engine::Registry::Global().Include(RegisterAllBindings);
-    Engine::Application::SetReadOnlyPath(PackedContentDir());
-    Engine::Application::SetWritablePath(DataDir().Path());
-    Engine::Screen::SetSize(750, 1334);
-    Settings::Override({{"servers", {{"development", server.Url()}}}});
-    PlatformSdk::SetPlatformType(PlatformType::Local);
-    DllLoader::UseFile(GameAssembly("Shipped"));
-    Engine::Assets::LoadScene("Start");
-    return StepUntil([&] { return testing::Value(log.Messages(), testing::Contains("game: late update")); });
-}
-
 /// The whole update as the game runs it, from asking for the list to the dialog that reports success. With a frame
 /// rate, frames come at that rate as on a phone; without one, as fast as they can.
 void HotUpdate(benchmark::State& state, int frameRate)
 {
-    static const bool started = StartEngine();
+    static const bool started = Bench::StartGameIn(DataDir().Path());
     if (!started)
         return state.SkipWithError("The game did not start.");
     const SeasonPatch patch(static_cast<int>(state.range(0)), std::chrono::milliseconds(state.range(1)));

@@ -1,15 +1,7 @@
+#include "StartedGame.h"
 #include "base/Json.h"
-#include "base/Settings.h"
-#include "bindings/AllBindings.h"
-#include "engine/assets/Assets.h"
-#include "engine/host/Application.h"
-#include "engine/host/Screen.h"
-#include "engine/reflect/Registry.h"
-#include "platform/PlatformSdk.h"
-#include "scripthost/loaders/DllLoader.h"
 #include "support/EngineTest.h"
 #include "support/Goals.h"
-#include "support/LogCapture.h"
 #include "support/TestContent.h"
 #include "support/boot/PatchServer.h"
 #include "support/boot/Process.h"
@@ -74,25 +66,10 @@ void ClientStart(benchmark::State& state)
     }
 }
 
-bool StartGame()
-{
-    static const TempDir data;
-    const PatchServer server;
-    const LogCapture log;
-    Engine::Registry::Global().Include(RegisterAllBindings);
-    Engine::Application::SetReadOnlyPath(PackedContentDir());
-    Engine::Application::SetWritablePath(data.Path());
-    Engine::Screen::SetSize(750, 1334);
-    Settings::Override({{"servers", {{"development", server.Url()}}}});
-    PlatformSdk::SetPlatformType(PlatformType::Local);
-    DllLoader::UseFile(GameAssembly("Shipped"));
-    Engine::Assets::LoadScene("Start");
-    return StepUntil([&] { return testing::Value(log.Messages(), testing::Contains("game: late update")); });
-}
-
 void IdleFrame(benchmark::State& state)
 {
-    static const bool started = StartGame();
+    static const TempDir data;
+    static const bool started = Bench::StartGameIn(data.Path());
     if (!started)
         return state.SkipWithError("The game did not start.");
     Bench::Measure(state, [] { StepFrames(); });
