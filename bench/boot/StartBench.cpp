@@ -1,7 +1,7 @@
-#include "StartedGame.h"
 #include "base/Json.h"
 #include "support/EngineTest.h"
 #include "support/Goals.h"
+#include "support/StartedGame.h"
 #include "support/TestContent.h"
 #include "support/boot/PatchServer.h"
 #include "support/boot/Process.h"

@@ -1,4 +1,4 @@
-#include "StartedGame.h"
+#pragma once
 
 #include "base/Json.h"
 #include "base/Settings.h"
@@ -17,10 +17,12 @@
 
 namespace Zeph::Bench {
 
-using namespace Testing;
-
-bool StartGameIn(const String& dataPath)
+/// Starts the packed sample game in this process, with `dataPath` as the writable directory, and steps frames until its
+/// entry object runs. False when it does not start. Once in a process: after a second start, a hot update has been seen
+/// never to end. Main thread only.
+inline bool StartGameIn(const String& dataPath)
 {
+    using namespace Testing;
     const PatchServer server;
     const LogCapture log;
     Engine::Registry::Global().Include(RegisterAllBindings);

@@ -1,4 +1,3 @@
-#include "StartedGame.h"
 #include "base/Directory.h"
 #include "base/File.h"
 #include "base/Json.h"
@@ -7,6 +6,7 @@
 #include "engine/host/Frame.h"
 #include "support/EngineTest.h"
 #include "support/Goals.h"
+#include "support/StartedGame.h"
 #include "support/TestContent.h"
 #include "support/boot/PatchServer.h"
 #include "support/boot/Process.h"
