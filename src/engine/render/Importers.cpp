@@ -33,7 +33,7 @@ Ref<Object> ImportTexture(const AssetSource& source)
     const auto texture = New<Texture2D>(1, 1);
     Json settings = source.Meta();
     const bool isReadable = !settings.contains("Readable") || settings["Readable"] != false;
-    texture->LoadImage(source.Data(), !isReadable);
+    texture->LoadImageLater(source.Data(), !isReadable);
     settings.erase("Readable");
     for (const char* ofSprite : {"Pivot", "PixelsPerUnit", "Border"})
         settings.erase(ofSprite);

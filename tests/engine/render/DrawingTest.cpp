@@ -3,6 +3,7 @@
 #include "engine/render/device/Device.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/render/renderers/SpriteRenderer.h"
+#include "support/LogCapture.h"
 #include "support/PixelTest.h"
 #include "support/Stage.h"
 
@@ -101,6 +102,50 @@ TEST_F(DrawingTest, SpriteShowsItsRectangleUprightAfterAPngRoundTrip)
     const Device::Counters before = Device::Work();
     StepFrames(1);
     EXPECT_EQ(Device::Work().MeshUploads + Device::Work().TextureUploads, before.MeshUploads + before.TextureUploads);
+}
+
+TEST_F(DrawingTest, AnImageDecodedLaterDrawsAsOneDecodedAtOnce)
+{
+    // Below and above the size that another thread decodes.
+    for (const int size : {4, 300}) {
+        SCOPED_TRACE(size);
+        std::vector<Color32> rows(static_cast<size_t>(size) * size, Color32(0, 0, 255, 255));
+        std::fill_n(rows.begin(), rows.size() / 2, Color32(255, 0, 0, 255));
+        const auto painted = New<Texture2D>(size, size);
+        painted->SetPixels32(rows);
+        const Bytes file = painted->EncodeToPng();
+        Bytes damaged = file;
+        damaged.resize(damaged.size() / 2);
+
+        const LogCapture log;
+        const auto renderer = SceneObject::Create()->AddComponent<SpriteRenderer>();
+        for (const bool markNonReadable : {false, true}) {
+            const auto loaded = New<Texture2D>(1, 1);
+            loaded->LoadImageLater(file, markNonReadable);
+            EXPECT_EQ(loaded->Width(), size);
+            renderer->SetSprite(
+                New<Sprite>(loaded, Rect{0, 0, float(size), float(size)}, Vector2(0, 0), size / 100.0f));
+            StepFrames(1);
+            EXPECT_THAT(Pixel(150, 125), IsColor(255, 0, 0));
+            EXPECT_THAT(Pixel(150, 175), IsColor(0, 0, 255));
+            if (markNonReadable)
+                EXPECT_THROW(loaded->GetPixel(0, 0), InvalidOperationError);
+            else
+                EXPECT_EQ(Color32(loaded->GetPixel(0, 0)), Color32(255, 0, 0, 255));
+        }
+        EXPECT_THAT(log.Errors(), testing::IsEmpty());
+
+        // Only the header is read at once; the rest of the damage shows when the pixels are needed.
+        const auto loaded = New<Texture2D>(1, 1);
+        loaded->LoadImageLater(damaged);
+        EXPECT_EQ(loaded->Height(), size);
+        renderer->SetSprite(New<Sprite>(loaded, Rect{0, 0, float(size), float(size)}, Vector2(0, 0), size / 100.0f));
+        StepFrames(1);
+        EXPECT_THAT(Pixel(150, 125), IsColor(255, 255, 255));
+        EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("The image is damaged.")));
+        EXPECT_THROW(loaded->LoadImageLater(Bytes(damaged.begin(), damaged.begin() + 8)), FormatError);
+        DestroyImmediate(renderer->GetSceneObject());
+    }
 }
 
 TEST_F(DrawingTest, InstancesAndPropertyBlocksLeaveTheSharedMaterialAlone)

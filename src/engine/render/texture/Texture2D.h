@@ -3,6 +3,8 @@
 #include "base/Bytes.h"
 #include "engine/render/texture/Texture.h"
 
+#include <future>
+
 namespace Zeph::Engine {
 
 /// A texture that is loaded from an image or written pixel by pixel. It has no mipmaps.
@@ -17,6 +19,10 @@ public:
     /// Takes the size and pixels of a PNG or JPEG file, and applies them. Other data throws a format error and
     /// changes nothing. With `markNonReadable` only the device keeps the pixels.
     void LoadImage(const Bytes& data, bool markNonReadable = false);
+    /// Like `LoadImage`, but only the size is read at once. The pixels are decoded on another thread for a large image,
+    /// and when first needed for a small one, and uploaded when first drawn, so this needs no device. Damage that only
+    /// the decoding finds is logged then, and leaves the texture white.
+    void LoadImageLater(const Bytes& data, bool markNonReadable = false);
 
     Bytes EncodeToPng() const;
 
@@ -36,11 +42,25 @@ public:
     DeviceId Prepare() override;
 
 private:
+    struct Decoded {
+        std::vector<Color32> Pixels;
+        String Fault;
+    };
+
+    void TakePixels(std::vector<Color32> pixels, int width, int height);
+    void TakePixels(std::vector<Color32> pixels) const;
+    /// Waits for the pixels that another thread decodes, if any.
+    void FinishLoading() const;
+    void Upload();
     void CheckReadable() const;
     size_t IndexOf(int x, int y) const;
     Color32 InFormat(Color32 color) const;
 
-    std::vector<Color32> _pixels;
+    // The first reader takes the pixels of a decoding; they are all it changes.
+    mutable std::vector<Color32> _pixels;
+    mutable std::future<Decoded> _decoding;
+    /// Set by `LoadImageLater`, whose pixels last until the first upload.
+    bool _marksNonReadable = false;
 };
 
 } // namespace Zeph::Engine
