@@ -57,25 +57,37 @@ void ApplyOptions(const Client::Options& options, Main& entry)
     ReadSavedFields(entry, fields, nullptr);
 }
 
-/// Null when the game cannot start, which has been said.
-Ref<Main> LoadStartScene(const Client::Options& options)
+struct StartScene {
+    Ref<SceneAsset> Asset;
+    Ref<Main> Entry;
+};
+
+/// Read before the window opens, and not yet loaded: meanwhile the script runtime starts, and its large images decode.
+StartScene ReadStartScene(const Client::Options& options)
 {
     Registry::Global().Include(RegisterAllBindings);
     const Ref<SceneAsset> scene = BuiltInAssets::Load<SceneAsset>("Start");
     if (!scene)
         throw FileNotFoundError("There is no start scene in \"" + options.ReadOnlyPath + "\".");
-    Main& entry = *scene->Objects()->GetComponentInChildren<Main>(true);
-    ApplyOptions(options, entry);
+    const Ref<Main> entry = scene->Objects()->GetComponentInChildren<Main>(true);
+    ApplyOptions(options, *entry);
+    entry->StartScriptRuntime();
+    return {scene, entry};
+}
+
+/// Null when the game cannot start, which has been said.
+Ref<Main> LoadStartScene(const Client::Options& options, const StartScene& scene)
+{
     // A file is what the game will run, whatever an update brings, so its faults can be told at once. They are the
     // game programmer's to mend, and the engine's stack would only bury the reason.
     try {
         if (!options.ScriptsFile.IsEmpty())
-            entry.CheckStart();
+            scene.Entry->CheckStart();
     } catch (const Error& error) {
         std::cerr << "zeph-client: " << options.ScriptsFile << ": " << error.Message() << '\n';
         return nullptr;
     }
-    Scene::Load(scene->Objects());
+    Scene::Load(scene.Asset->Objects());
     // This mode runs an assembly that is part of the app, so the app has to bring it in.
     if (options.AppMode == "None")
         ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll(), DllLoader::LoadPdb());
@@ -86,6 +98,7 @@ Ref<Main> LoadStartScene(const Client::Options& options)
 bool Run(Client::Options options)
 {
     Configure(options);
+    const StartScene scene = ReadStartScene(options);
     options.Window.Title = Settings::Get("gameTitle");
     Window window(options.Window);
     if (!options.Window.Headless)
@@ -93,7 +106,7 @@ bool Run(Client::Options options)
     bool failedToStart = false;
     // Whatever fails, the game is told that it ends while it can still draw.
     Log::Guard([&] {
-        const Ref<Main> entry = LoadStartScene(options);
+        const Ref<Main> entry = LoadStartScene(options, scene);
         if (!entry) {
             failedToStart = true;
             return;

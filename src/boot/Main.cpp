@@ -90,6 +90,7 @@ void Main::Awake()
     InitManagers();
     InitAdapterConfig();
     ResetLoginBackground();
+    StartRoutine(PrepareGame());
 
     const Action<> afterSplash = [self = Ref<Main>(this)] {
         SetBackgroundVisible(true);
@@ -182,6 +183,17 @@ Routine Main::DelayStart()
         StartGame();
 }
 
+Routine Main::PrepareGame() const
+{
+    // After the first frame, which the player waits for, and while the splash screens show.
+    co_await NextFrame();
+    try {
+        CodeLoader::Prepare(LoaderTypeOf(_appmode));
+    } catch (const Error&) {
+        // The start meets it again, and says so.
+    }
+}
+
 void Main::CheckVersionUpdate()
 {
     VersionManager::Check([self = Ref<Main>(this)](const std::optional<String>& error, bool isForced, UpdateType type) {
@@ -244,6 +256,11 @@ void Main::CheckStart() const
     for (const auto& [name, parameterCount] : LifecycleMethods)
         methods.emplace_back(name);
     CodeLoader::CheckStart(LoaderTypeOf(_appmode), DllLoader::LoadDll(), _gameEntryClass, methods);
+}
+
+void Main::StartScriptRuntime() const
+{
+    CodeLoader::StartRuntimeInBackground(LoaderTypeOf(_appmode));
 }
 
 void Main::CreateGame()

@@ -35,6 +35,8 @@ public:
     /// Throws what would stop the game's start from the assembly as it is now, and runs none of it. A packed assembly
     /// may yet be replaced by an update.
     void CheckStart() const;
+    /// Lets the script runtime start while the caller does other work.
+    void StartScriptRuntime() const;
 
     /// The content version that the package was built with. A change discards every patch.
     String AppVersion = "0.0.1";
@@ -73,6 +75,7 @@ private:
         const String& code, const String& fileName, const Engine::Ref<Engine::Image>& node, Engine::Vector2 size);
 
     Engine::Routine DelayStart();
+    Engine::Routine PrepareGame() const;
     void CheckVersionUpdate();
     void OnUpdated();
     void OnUpdateFailed(const String& error, bool isForced);

@@ -6,10 +6,24 @@
 #include "scripthost/runtime/Mono.h"
 #include "scripthost/runtime/ScriptRuntime.h"
 
+#include <utility>
+
 namespace Zeph {
+namespace {
+
+/// Never destroyed, like the domain that the interpreted loaders share.
+std::shared_ptr<ScriptDomain>& Spare()
+{
+    static auto& spare = *new std::shared_ptr<ScriptDomain>();
+    return spare;
+}
+
+} // namespace
 
 std::shared_ptr<ScriptDomain> ScriptDomain::CreateInterpreted()
 {
+    if (std::shared_ptr<ScriptDomain> spare = std::exchange(Spare(), nullptr))
+        return spare;
     ScriptRuntime::Start(ScriptRuntime::Mode::Interpreter);
     char name[] = "Scripts";
     mono_domain_set(mono_get_root_domain(), true);
@@ -17,6 +31,12 @@ std::shared_ptr<ScriptDomain> ScriptDomain::CreateInterpreted()
     if (!domain)
         throw Error("The script runtime could not create a domain.");
     return std::shared_ptr<ScriptDomain>(new ScriptDomain(domain));
+}
+
+void ScriptDomain::PrepareInterpreted()
+{
+    if (!Spare())
+        Spare() = CreateInterpreted();
 }
 
 ScriptDomain& ScriptDomain::Host()

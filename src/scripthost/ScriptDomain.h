@@ -13,6 +13,9 @@ class ScriptDomain {
 public:
     /// A new, empty domain whose code the interpreter runs. ILRAdaptor::Init configures it.
     static std::shared_ptr<ScriptDomain> CreateInterpreted();
+    /// Makes the domain that the next `CreateInterpreted` returns, so that the time that takes can be spent when there
+    /// is some to spare. Unless one waits already.
+    static void PrepareInterpreted();
 
     /// The runtime's own domain, whose code is compiled. It needs no configuration and is never dropped.
     static ScriptDomain& Host();

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "resources/paths/FileStrategy.h"
+#include "scripthost/ScriptDomain.h"
 #include "scripthost/loaders/ILRCodeLoader.h"
 #include "scripthost/loaders/NoneCodeLoader.h"
 #include "scripthost/loaders/ReflectionCodeLoader.h"
@@ -9,6 +10,14 @@
 #include "scripthost/runtime/ScriptRuntime.h"
 
 namespace Zeph::CodeLoader {
+namespace {
+
+ScriptRuntime::Mode RuntimeModeOf(CodeLoaderType type)
+{
+    return type == CodeLoaderType::Interpreted ? ScriptRuntime::Mode::Interpreter : ScriptRuntime::Mode::Compiler;
+}
+
+} // namespace
 
 std::unique_ptr<ICodeLoader> Create(CodeLoaderType type)
 {
@@ -25,8 +34,7 @@ std::unique_ptr<ICodeLoader> Create(CodeLoaderType type)
 
 void CheckStart(CodeLoaderType type, ByteSpan assembly, const String& className, std::span<const String> methods)
 {
-    ScriptRuntime::Start(
-        type == CodeLoaderType::Interpreted ? ScriptRuntime::Mode::Interpreter : ScriptRuntime::Mode::Compiler);
+    ScriptRuntime::Start(RuntimeModeOf(type));
     // Read rather than loaded: a domain of its own would load the call interface and the assembly a second time, and
     // raise the start's peak memory by megabytes.
     const Interop::AssemblyMetadata metadata(assembly);
@@ -40,6 +48,17 @@ void CheckStart(CodeLoaderType type, ByteSpan assembly, const String& className,
         if (!metadata.MayHaveMethod(found, method))
             throw Error(Format("Can't find method: {0}.{1}", className, method));
     }
+}
+
+void StartRuntimeInBackground(CodeLoaderType type)
+{
+    ScriptRuntime::StartInBackground(RuntimeModeOf(type));
+}
+
+void Prepare(CodeLoaderType type)
+{
+    if (type == CodeLoaderType::Interpreted && !ILRCodeLoader::AppDomain)
+        ScriptDomain::PrepareInterpreted();
 }
 
 String GetErrorInfo(const Error& e)

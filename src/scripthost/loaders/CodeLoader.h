@@ -23,6 +23,14 @@ std::unique_ptr<ICodeLoader> Create(CodeLoaderType type);
 /// how the runtime runs code.
 void CheckStart(CodeLoaderType type, ByteSpan assembly, const String& className, std::span<const String> methods);
 
+/// Starts the runtime that a loader of this type needs on a thread of its own, so that it may be ready when `Create`
+/// or `CheckStart` asks for it.
+void StartRuntimeInBackground(CodeLoaderType type);
+
+/// Does now what `Create` would spend time on before it can load the assembly: for the interpreter, the domain with
+/// the call interface.
+void Prepare(CodeLoaderType type);
+
 /// A text that shows a failure of script code.
 String GetErrorInfo(const Error& e);
 

@@ -11,6 +11,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <future>
+#include <thread>
+#include <unistd.h>
+#include <utility>
 
 #if __has_feature(address_sanitizer)
 // The runtime finds references by scanning the real stack, turns faults into exceptions and frees nothing at exit.
@@ -39,6 +43,25 @@ private:
     MonoThread* _thread;
 };
 
+/// Set while the runtime starts on a thread of its own.
+std::future<void> backgroundStart;
+
+void Boot(ScriptRuntime::Mode mode)
+{
+    // Otherwise a collection waits for threads that are blocked in native code, and each call costs a transition.
+    setenv("MONO_THREADS_SUSPEND", "preemptive", 1);
+    mono_config_parse(nullptr);
+    mono_set_signal_chaining(true);
+    if (mode == ScriptRuntime::Mode::Interpreter)
+        mono_jit_set_aot_mode(MONO_AOT_MODE_LAST); // This runtime's header has no name for "interpret everything".
+    // Only now can it be told: script stacks then carry file and line for the assemblies loaded with symbols.
+    mono_debug_init(MONO_DEBUG_FORMAT_MONO);
+    if (!mono_jit_init_version("Zeph", "v4.0.30319"))
+        throw Error("The script runtime could not start.");
+    mono_domain_set_config(mono_get_root_domain(), ".", "");
+    Interop::Dispatcher::AddInternalCalls();
+}
+
 } // namespace
 
 const String& ScriptRuntime::ApiPath()
@@ -53,22 +76,35 @@ void ScriptRuntime::SetApiPath(String path)
 
 void ScriptRuntime::Start(Mode mode)
 {
+    if (backgroundStart.valid()) {
+        std::exchange(backgroundStart, {}).get();
+        mono_thread_attach(mono_get_root_domain());
+        _isMainThread = true;
+        return;
+    }
     if (mono_get_root_domain())
         return RequireMainThread("Creating a script domain");
-
-    // Otherwise a collection waits for threads that are blocked in native code, and each call costs a transition.
-    setenv("MONO_THREADS_SUSPEND", "preemptive", 1);
-    mono_config_parse(nullptr);
-    mono_set_signal_chaining(true);
-    if (mode == Mode::Interpreter)
-        mono_jit_set_aot_mode(MONO_AOT_MODE_LAST); // This runtime's header has no name for "interpret everything".
-    // Only now can it be told: script stacks then carry file and line for the assemblies loaded with symbols.
-    mono_debug_init(MONO_DEBUG_FORMAT_MONO);
-    if (!mono_jit_init_version("Zeph", "v4.0.30319"))
-        throw Error("The script runtime could not start.");
-    mono_domain_set_config(mono_get_root_domain(), ".", "");
+    Boot(mode);
     _isMainThread = true;
-    Interop::Dispatcher::AddInternalCalls();
+}
+
+void ScriptRuntime::StartInBackground(Mode mode)
+{
+    if (backgroundStart.valid() || mono_get_root_domain())
+        return;
+    std::promise<void> started;
+    backgroundStart = started.get_future();
+    // The thread that started the runtime is one of its own until the process ends, so it stays, asleep.
+    std::thread([mode, started = std::move(started)]() mutable {
+        try {
+            Boot(mode);
+        } catch (...) {
+            return started.set_exception(std::current_exception());
+        }
+        started.set_value();
+        while (true)
+            pause();
+    }).detach();
 }
 
 void ScriptRuntime::RequireMainThread(StringArg what)

@@ -16,6 +16,9 @@ public:
 
     /// Starts the runtime, with the calling thread as the main one, unless it runs. The first call's mode holds.
     static void Start(Mode mode);
+    /// Starts the runtime on a thread of its own while the caller goes on, unless it runs or is starting. The next
+    /// `Start` waits for it, throws what it threw, and makes the calling thread the main one. Main thread only.
+    static void StartInBackground(Mode mode);
 
     static bool IsMainThread() { return _isMainThread; }
     /// Throws an invalid-operation error that names `what` on any other thread.

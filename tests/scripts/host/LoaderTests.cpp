@@ -6,6 +6,7 @@
 #include "scripthost/adaptors/R_Debug.h"
 #include "scripthost/loaders/DllLoader.h"
 #include "scripthost/loaders/ILRCodeLoader.h"
+#include "scripthost/runtime/ScriptRuntime.h"
 #include "scripts/host/Probe.h"
 #include "scripts/support/ScriptTest.h"
 #include "support/ResidentMemory.h"
@@ -131,6 +132,16 @@ TEST_F(LoaderTest, TheStartCheckFindsTypesAndMethodsWithoutLoadingTheAssembly)
         Fails<InvalidDataError>("The script assembly is truncated."));
     // The loader that refuses an assembly that is loaded already takes it.
     EXPECT_EQ(Load(Reflection)->GetType("Game.Entry").ToString(), "Game.Entry");
+}
+
+TEST_F(LoaderTest, ARuntimeStartedInTheBackgroundRunsScriptsOnTheMainThread)
+{
+    CodeLoader::StartRuntimeInBackground(Interpreted);
+    CodeLoader::StartRuntimeInBackground(Reflection);
+    const std::unique_ptr<ICodeLoader> loader = Load(Interpreted);
+    EXPECT_TRUE(ScriptRuntime::IsMainThread());
+    loader->Invoke(loader->CreateInstance("Game.Entry"), "Update");
+    EXPECT_EQ(TakeNote(), "start1 update");
 }
 
 TEST_F(LoaderTest, TheRuntimeLoadersMindWhatIsLoadedAlready)
