@@ -28,6 +28,15 @@ function(zeph_use_packages target)
     endforeach()
 endfunction()
 
+# Gives `target` only the headers of the pkg-config modules that follow, whose libraries its sources open themselves.
+function(zeph_use_headers target)
+    foreach(package IN LISTS ARGN)
+        string(MAKE_C_IDENTIFIER ${package}_headers name)
+        pkg_check_modules(${name} REQUIRED QUIET ${package})
+        target_include_directories(${target} SYSTEM PRIVATE ${${name}_INCLUDE_DIRS})
+    endforeach()
+endfunction()
+
 # Precompiles the standard headers, and the further headers given, for `target`.
 function(zeph_precompile target)
     target_precompile_headers(${target} PRIVATE

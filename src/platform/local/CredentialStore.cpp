@@ -1,5 +1,7 @@
 #include "platform/local/CredentialStore.h"
 
+#include "base/Error.h"
+#include "base/SharedLibrary.h"
 #include "base/StringMap.h"
 #include "engine/host/Log.h"
 
@@ -16,23 +18,47 @@ const SecretSchema Schema{"com.zephworks.Credential", SECRET_SCHEMA_NONE, {{"key
 bool keyringFailed = false;
 StringMap<String> inMemory;
 
+/// The functions of libsecret, which is opened at the first question, so that the program starts without it and the
+/// libraries that it brings.
+struct Secret {
+    SharedLibrary Library{"libsecret-1.so.0"};
+    decltype(&::secret_password_lookup_sync) PasswordLookupSync =
+        ZEPH_LIBRARY_FUNCTION(Library, secret_password_lookup_sync);
+    decltype(&::secret_password_store_sync) PasswordStoreSync =
+        ZEPH_LIBRARY_FUNCTION(Library, secret_password_store_sync);
+    decltype(&::secret_password_free) PasswordFree = ZEPH_LIBRARY_FUNCTION(Library, secret_password_free);
+    decltype(&::g_clear_error) ClearError = ZEPH_LIBRARY_FUNCTION(Library, g_clear_error);
+};
+
+/// Never closed: a question that hangs may still be using it.
+const Secret& Api()
+{
+    static const Secret& secret = *new Secret;
+    return secret;
+}
+
 struct Outcome {
     std::string Secret;
     std::string Failure;
 };
 
 /// Runs `request` on a thread that is left behind if it hangs, as it may on a dead session bus.
-std::string AskKeyring(const std::function<std::string(GError**)>& request)
+std::string AskKeyring(const std::function<std::string(const Secret&, GError**)>& request)
 {
     if (keyringFailed)
         return {};
-    std::packaged_task task([request] {
-        GError* error = nullptr;
-        Outcome outcome{request(&error)};
-        if (error)
-            outcome.Failure = error->message;
-        g_clear_error(&error);
-        return outcome;
+    std::packaged_task task([request]() -> Outcome {
+        try {
+            const Secret& secret = Api();
+            GError* error = nullptr;
+            Outcome outcome{request(secret, &error)};
+            if (error)
+                outcome.Failure = error->message;
+            secret.ClearError(&error);
+            return outcome;
+        } catch (const Error& error) {
+            return {{}, error.Message().ToUtf8()};
+        }
     });
     std::future<Outcome> future = task.get_future();
     std::thread(std::move(task)).detach();
@@ -51,10 +77,10 @@ String Get(const String& key)
 {
     if (const auto known = inMemory.find(key); known != inMemory.end())
         return known->second;
-    return AskKeyring([name = key.ToUtf8()](GError** error) {
-        gchar* password = secret_password_lookup_sync(&Schema, nullptr, error, "key", name.c_str(), nullptr);
+    return AskKeyring([name = key.ToUtf8()](const Secret& api, GError** error) {
+        gchar* password = api.PasswordLookupSync(&Schema, nullptr, error, "key", name.c_str(), nullptr);
         std::string secret = password ? password : "";
-        secret_password_free(password);
+        api.PasswordFree(password);
         return secret;
     });
 }
@@ -64,9 +90,9 @@ bool Set(const String& key, const String& secret)
     inMemory[key] = secret;
     if (keyringFailed)
         return false;
-    AskKeyring([name = key.ToUtf8(), password = secret.ToUtf8()](GError** error) {
-        secret_password_store_sync(&Schema, SECRET_COLLECTION_DEFAULT, name.c_str(), password.c_str(), nullptr, error,
-            "key", name.c_str(), nullptr);
+    AskKeyring([name = key.ToUtf8(), password = secret.ToUtf8()](const Secret& api, GError** error) {
+        api.PasswordStoreSync(&Schema, SECRET_COLLECTION_DEFAULT, name.c_str(), password.c_str(), nullptr, error, "key",
+            name.c_str(), nullptr);
         return std::string();
     });
     return !keyringFailed;
