@@ -1,6 +1,7 @@
 #include "engine/host/Window.h"
 
 #include "base/Numeric.h"
+#include "base/Path.h"
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
 #include "engine/host/WindowInput.h"
@@ -24,6 +25,9 @@ extern "C" int dlclose(void*) noexcept
 
 namespace Zeph::Engine {
 namespace {
+
+/// Below the writable directory.
+constexpr const char* ProgramCacheFolder = "ShaderCache";
 
 /// Leaves room for the title bar.
 constexpr float LargestShareOfDesktop = 0.9f;
@@ -115,7 +119,8 @@ void Window::Open(const Options& options)
     Check(_window, "open a window");
     _context = SDL_GL_CreateContext(_window);
     Check(_context, "create an OpenGL ES 3 context");
-    Device::Set(CreateGlesDevice());
+    const String& data = Application::WritablePath();
+    Device::Set(CreateGlesDevice(data.IsEmpty() ? String() : Path::Combine(data, ProgramCacheFolder)));
 
     if (_headless)
         return Screen::SetSize(options.Width, options.Height);

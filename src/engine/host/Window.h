@@ -8,7 +8,8 @@ union SDL_Event;
 namespace Zeph::Engine {
 
 /// The system's window, or a headless stand-in. While it lives the engine draws with its GL context and `Screen` has
-/// its size. At most one at a time, on the main thread.
+/// its size; linked shader programs are kept in "ShaderCache" below the writable directory, for later runs. At most
+/// one at a time, on the main thread.
 class Window {
 public:
     struct Options {

@@ -1,11 +1,17 @@
+#include "base/BackgroundQueue.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/device/Device.h"
+#include "engine/render/device/GlesDevice.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "support/LogCapture.h"
 #include "support/PixelTest.h"
 #include "support/Stage.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 
 namespace Zeph::Engine {
 namespace {
@@ -146,6 +152,44 @@ TEST_F(DrawingTest, AnImageDecodedLaterDrawsAsOneDecodedAtOnce)
         EXPECT_THROW(loaded->LoadImageLater(Bytes(damaged.begin(), damaged.begin() + 8)), FormatError);
         DestroyImmediate(renderer->GetSceneObject());
     }
+}
+
+TEST_F(DrawingTest, LinkedProgramsAreKeptForTheNextRunAndADamagedOneIsCompiledAgain)
+{
+    const std::string folder = Writable.Path() + "/ShaderCache";
+    AddSquare({}, 50, Red);
+    // What the files are, by inode: a file that is written again is replaced.
+    const auto drawAndList = [&] {
+        StepFrames(1);
+        EXPECT_THAT(Pixel(100, 100), IsColor(255, 0, 0));
+        BackgroundQueue::Shared().Run([] {}).wait();
+        std::map<std::string, ino_t> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            struct stat status {};
+            stat(entry.path().c_str(), &status);
+            files[entry.path().filename()] = status.st_ino;
+        }
+        return files;
+    };
+    const auto nextRun = [&] { Device::Set(CreateGlesDevice(folder)); };
+
+    const std::map<std::string, ino_t> written = drawAndList();
+    ASSERT_THAT(written, testing::Not(testing::IsEmpty()));
+    nextRun();
+    EXPECT_EQ(drawAndList(), written);
+
+    for (const auto& [name, inode] : written) {
+        std::fstream file(folder + "/" + name, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(-1, std::ios::end);
+        file.put('\x5A');
+    }
+    nextRun();
+    const std::map<std::string, ino_t> rewritten = drawAndList();
+    ASSERT_EQ(rewritten.size(), written.size());
+    for (const auto& [name, inode] : rewritten)
+        EXPECT_NE(inode, written.at(name)) << name;
+    nextRun();
+    EXPECT_EQ(drawAndList(), rewritten);
 }
 
 TEST_F(DrawingTest, InstancesAndPropertyBlocksLeaveTheSharedMaterialAlone)

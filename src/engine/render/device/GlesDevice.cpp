@@ -1,6 +1,7 @@
 #include "engine/render/device/GlesDevice.h"
 
 #include "base/Error.h"
+#include "engine/render/device/ProgramCache.h"
 
 #include <GLES3/gl3.h>
 
@@ -83,7 +84,7 @@ GlUniform FindUniform(GLuint program, const char* name)
 
 class GlesDevice final : public RenderDevice {
 public:
-    GlesDevice()
+    explicit GlesDevice(String programCacheFolder) : _programCache(std::move(programCacheFolder))
     {
         glFrontFace(GL_CW);
         glDepthFunc(GL_LEQUAL);
@@ -152,16 +153,20 @@ public:
         const std::string& vertex, const std::string& fragment, std::span<const std::string> uniforms) override
     {
         const GLuint name = glCreateProgram();
-        std::string problem = AttachStage(name, GL_VERTEX_SHADER, vertex);
-        problem += AttachStage(name, GL_FRAGMENT_SHADER, fragment);
-        glLinkProgram(name);
-        GLint linked = 0;
-        glGetProgramiv(name, GL_LINK_STATUS, &linked);
-        if (!linked) {
-            char log[2048] = "";
-            glGetProgramInfoLog(name, sizeof log, nullptr, log);
-            glDeleteProgram(name);
-            throw FormatError(problem.empty() ? log : problem);
+        if (!_programCache.Load(name, vertex, fragment)) {
+            std::string problem = AttachStage(name, GL_VERTEX_SHADER, vertex);
+            problem += AttachStage(name, GL_FRAGMENT_SHADER, fragment);
+            _programCache.PrepareToStore(name);
+            glLinkProgram(name);
+            GLint linked = 0;
+            glGetProgramiv(name, GL_LINK_STATUS, &linked);
+            if (!linked) {
+                char log[2048] = "";
+                glGetProgramInfoLog(name, sizeof log, nullptr, log);
+                glDeleteProgram(name);
+                throw FormatError(problem.empty() ? log : problem);
+            }
+            _programCache.Store(name, vertex, fragment);
         }
 
         GlProgram& program = _programs[++_lastId];
@@ -325,15 +330,16 @@ private:
     std::unordered_map<DeviceId, GlTexture> _textures;
     std::unordered_map<DeviceId, GlMesh> _meshes;
     std::unordered_map<DeviceId, GlProgram> _programs;
+    ProgramCache _programCache;
     GLuint _samplers[2][2] = {};
     std::optional<RenderState> _state;
 };
 
 } // namespace
 
-std::unique_ptr<RenderDevice> CreateGlesDevice()
+std::unique_ptr<RenderDevice> CreateGlesDevice(String programCacheFolder)
 {
-    return std::make_unique<GlesDevice>();
+    return std::make_unique<GlesDevice>(std::move(programCacheFolder));
 }
 
 } // namespace Zeph::Engine
