@@ -185,7 +185,9 @@ Routine Main::DelayStart()
 
 Routine Main::PrepareGame() const
 {
-    // After the first frame, which the player waits for, and while the splash screens show.
+    // While the splash screens show, after the first frame: the player waits for that, and a routine that the start
+    // scene began first resumes within it.
+    co_await NextFrame();
     co_await NextFrame();
     try {
         CodeLoader::Prepare(LoaderTypeOf(_appmode));

@@ -1,23 +1,40 @@
 #include "engine/render/device/ProgramCache.h"
 
 #include "base/BackgroundQueue.h"
-#include "base/Crypto.h"
 #include "base/Directory.h"
 #include "base/Error.h"
 #include "base/File.h"
-#include "base/Hex.h"
+#include "base/Format.h"
 #include "base/Path.h"
+#include "base/Zlib.h"
 
 #include <cstring>
+#include <functional>
 
 namespace Zeph::Engine {
 namespace {
 
-// A file: the magic, the binary's format and the MD5 of the binary, then the binary.
-constexpr char Magic[4] = {'Z', 'P', 'G', '1'};
-constexpr size_t FormatSize = sizeof(GLenum);
-constexpr size_t DigestSize = 16;
-constexpr size_t HeaderSize = sizeof Magic + FormatSize + DigestSize;
+// A file: the magic, the binary's format, the length of the key and the key, the CRC-32 of the binary and the binary.
+// The key is what the program was made from, so that a file found under another key's name is refused.
+constexpr char Magic[4] = {'Z', 'P', 'G', '2'};
+
+template <class Number>
+void Append(Bytes& file, Number number)
+{
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&number);
+    file.insert(file.end(), bytes, bytes + sizeof number);
+}
+
+/// Reads a number at `offset` and moves past it; false when the file ends first.
+template <class Number>
+bool Take(ByteSpan file, size_t& offset, Number& number)
+{
+    if (file.size() - offset < sizeof number)
+        return false;
+    std::memcpy(&number, file.data() + offset, sizeof number);
+    offset += sizeof number;
+    return true;
+}
 
 std::string DriverString(GLenum name)
 {
@@ -47,7 +64,8 @@ bool ProgramCache::Load(GLuint program, const std::string& vertex, const std::st
 {
     if (_folder.IsEmpty())
         return false;
-    const String path = PathOf(vertex, fragment);
+    const std::string key = KeyOf(vertex, fragment);
+    const String path = PathOf(key);
     Bytes file;
     try {
         if (!File::Exists(path))
@@ -56,13 +74,20 @@ bool ProgramCache::Load(GLuint program, const std::string& vertex, const std::st
     } catch (const IoError&) {
         return false;
     }
-    if (file.size() <= HeaderSize || std::memcmp(file.data(), Magic, sizeof Magic) != 0)
-        return false;
-    const ByteSpan binary = ByteSpan(file).subspan(HeaderSize);
-    if (Crypto::Md5(binary) != Bytes(file.begin() + sizeof Magic + FormatSize, file.begin() + HeaderSize))
-        return false;
+    size_t offset = sizeof Magic;
     GLenum format = 0;
-    std::memcpy(&format, file.data() + sizeof Magic, FormatSize);
+    uint32_t keyLength = 0;
+    uint32_t checksum = 0;
+    if (file.size() < offset || std::memcmp(file.data(), Magic, sizeof Magic) != 0 || !Take(file, offset, format) ||
+        !Take(file, offset, keyLength) || keyLength != key.size() || file.size() - offset < keyLength ||
+        std::memcmp(file.data() + offset, key.data(), keyLength) != 0)
+        return false;
+    offset += keyLength;
+    if (!Take(file, offset, checksum))
+        return false;
+    const ByteSpan binary = ByteSpan(file).subspan(offset);
+    if (binary.empty() || Zlib::Crc32(binary) != checksum)
+        return false;
     glProgramBinary(program, format, binary.data(), static_cast<GLsizei>(binary.size()));
     // A format that this driver does not know only sets an error, which must not be left for another call to find.
     while (glGetError() != GL_NO_ERROR) {
@@ -86,18 +111,22 @@ void ProgramCache::Store(GLuint program, const std::string& vertex, const std::s
     glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
     if (length <= 0)
         return;
-    Bytes file(HeaderSize + static_cast<size_t>(length));
+    Bytes binary(static_cast<size_t>(length));
     GLenum format = 0;
     GLsizei written = 0;
-    glGetProgramBinary(program, length, &written, &format, file.data() + HeaderSize);
+    glGetProgramBinary(program, length, &written, &format, binary.data());
     if (written <= 0)
         return;
-    file.resize(HeaderSize + static_cast<size_t>(written));
-    std::memcpy(file.data(), Magic, sizeof Magic);
-    std::memcpy(file.data() + sizeof Magic, &format, FormatSize);
-    const Bytes digest = Crypto::Md5(ByteSpan(file).subspan(HeaderSize));
-    std::copy(digest.begin(), digest.end(), file.begin() + sizeof Magic + FormatSize);
-    BackgroundQueue::Shared().Run([path = PathOf(vertex, fragment), file = std::move(file)] {
+    binary.resize(static_cast<size_t>(written));
+
+    const std::string key = KeyOf(vertex, fragment);
+    Bytes file(Magic, Magic + sizeof Magic);
+    Append(file, format);
+    Append(file, static_cast<uint32_t>(key.size()));
+    file.insert(file.end(), key.begin(), key.end());
+    Append(file, Zlib::Crc32(binary));
+    file.insert(file.end(), binary.begin(), binary.end());
+    BackgroundQueue::Shared().Run([path = PathOf(key), file = std::move(file)] {
         try {
             File::WriteAllBytes(path, file);
         } catch (const IoError&) {
@@ -106,10 +135,14 @@ void ProgramCache::Store(GLuint program, const std::string& vertex, const std::s
     });
 }
 
-String ProgramCache::PathOf(const std::string& vertex, const std::string& fragment) const
+std::string ProgramCache::KeyOf(const std::string& vertex, const std::string& fragment) const
 {
-    const std::string key = _driver + '\0' + vertex + '\0' + fragment;
-    return Path::Combine(_folder, Hex::Encode(Crypto::Md5(AsBytes(key))) + ".program");
+    return _driver + '\0' + vertex + '\0' + fragment;
+}
+
+String ProgramCache::PathOf(const std::string& key) const
+{
+    return Path::Combine(_folder, Format("{0:x16}.program", std::hash<std::string>()(key)));
 }
 
 } // namespace Zeph::Engine

@@ -25,7 +25,8 @@ public:
     void Store(GLuint program, const std::string& vertex, const std::string& fragment) const;
 
 private:
-    String PathOf(const std::string& vertex, const std::string& fragment) const;
+    std::string KeyOf(const std::string& vertex, const std::string& fragment) const;
+    String PathOf(const std::string& key) const;
 
     String _folder;
     /// What makes one driver's programs unfit for another.
