@@ -102,9 +102,13 @@ void Transform::SetParent(const Ref<Transform>& newParent, bool worldPositionSta
     if (parent && (parent->IsChildOf(this) || parent->IsDying()))
         throw InvalidOperationError("'" + parent->Name() + "' cannot become the parent of '" + Name() + "'.");
 
-    const Vector3 position = Position();
-    const Quaternion rotation = Rotation();
-    const Vector3 scale = LossyScale();
+    struct Pose {
+        Vector3 Position;
+        Quaternion Rotation;
+        Vector3 Scale;
+    };
+    const std::optional<Pose> kept =
+        worldPositionStays ? std::optional<Pose>({Position(), Rotation(), LossyScale()}) : std::nullopt;
     SceneObject& self = *_owner;
     const Ref<SceneObject> oldParent = self.Parent();
     Unlink();
@@ -117,10 +121,10 @@ void Transform::SetParent(const Ref<Transform>& newParent, bool worldPositionSta
             rect->KeepSize();
         rect->Place(resized);
     }
-    if (worldPositionStays) {
-        SetPosition(position);
-        SetRotation(rotation);
-        SetLocalScale(parent ? Divide(scale, parent->LossyScale()) : scale);
+    if (kept) {
+        SetPosition(kept->Position);
+        SetRotation(kept->Rotation);
+        SetLocalScale(parent ? Divide(kept->Scale, parent->LossyScale()) : kept->Scale);
     }
 
     const Ref<SceneObject> adopter = self.Parent();

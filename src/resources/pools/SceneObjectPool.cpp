@@ -51,7 +51,7 @@ void SceneObjectPool::PreloadAll()
 {
     ForgetDestroyed();
     while (Held() < Preload && HasRoom())
-        Store(MakeInactiveCopy());
+        Store(MakeInactiveCopy(), true);
 }
 
 Ref<SceneObject> SceneObjectPool::Spawn(Vector3 position, Quaternion rotation, const Ref<Transform>& parent)
@@ -87,7 +87,7 @@ void SceneObjectPool::Despawn(const Ref<SceneObject>& clone, float delay)
         return;
     }
     EndLoan(*loan);
-    Store(clone);
+    Store(clone, false);
 }
 
 void SceneObjectPool::DespawnAll()
@@ -226,14 +226,15 @@ Ref<SceneObject> SceneObjectPool::MakeInactiveCopy() const
     return clone;
 }
 
-void SceneObjectPool::Store(const Ref<SceneObject>& clone)
+void SceneObjectPool::Store(const Ref<SceneObject>& clone, bool isNew)
 {
     clone->SetActive(false);
     if (!clone)
         return;
     clone->GetTransform()->SetParent(GetTransform(), false);
     _despawned.push_back(clone);
-    _members.try_emplace(clone);
+    if (isNew)
+        _members.try_emplace(clone);
 }
 
 Routine SceneObjectPool::DespawnLater(Ref<SceneObject> clone, int64_t serial, float delay)

@@ -67,7 +67,8 @@ private:
     void ForEachLoanNewestFirst(Visit&& visit) const;
     Engine::Ref<Engine::SceneObject> TakeDespawned();
     Engine::Ref<Engine::SceneObject> MakeInactiveCopy() const;
-    void Store(const Engine::Ref<Engine::SceneObject>& clone);
+    /// A clone that is not new is a member already.
+    void Store(const Engine::Ref<Engine::SceneObject>& clone, bool isNew);
     Engine::Routine DespawnLater(Engine::Ref<Engine::SceneObject> clone, int64_t serial, float delay);
 
     std::unordered_map<Engine::Ref<Engine::SceneObject>, Member> _members;
