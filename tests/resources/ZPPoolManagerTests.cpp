@@ -75,6 +75,24 @@ TEST_F(ScenePools, NeverHandOutAReleasedOrDestroyedInstance)
     EXPECT_FALSE(last);
 }
 
+TEST_F(ScenePools, OnlyAnInstanceThatIsOutNamesItsPool)
+{
+    const Ref<SceneObject> kept = _pools.Spawn("Arrow");
+    const Ref<SceneObject> back = _pools.Spawn("Arrow");
+    _pools.Despawn(back);
+    _pools.ReleaseGameObjectPool(back);
+    _pools.DespawnAll();
+    _pools.ReleaseGameObjectPool(kept);
+    Testing::StepFrames(1);
+    ASSERT_TRUE(kept && back);
+
+    ASSERT_EQ(_pools.Spawn("Arrow"), kept);
+    _pools.ReleaseGameObjectPool(kept);
+    Testing::StepFrames(1);
+    EXPECT_FALSE(kept);
+    EXPECT_FALSE(back);
+}
+
 TEST_F(ScenePools, AFullPoolRecyclesItsOldestInstanceOrGivesNone)
 {
     const Ref<SceneObject> oldest = _pools.Spawn("Arrow");

@@ -59,7 +59,7 @@ Ref<SceneObject> ZPPoolManager::Spawn(
         std::erase_if(_links, [](const auto& entry) { return !entry.first; });
         _linksAfterPruning = _links.size();
     }
-    _links[clone] = pool;
+    _links[clone] = {pool, _despawnAlls, true};
     return clone;
 }
 
@@ -88,7 +88,7 @@ void ZPPoolManager::DespawnAll()
         if (pool)
             pool->DespawnAll();
     }
-    _links.clear();
+    ++_despawnAlls;
 }
 
 void ZPPoolManager::ReleaseGameObjectPool(const SceneObjectRef& clone)
@@ -123,8 +123,12 @@ Ref<SceneObjectPool> ZPPoolManager::PoolOf(const SceneObjectRef& prefab)
 
 Ref<SceneObjectPool> ZPPoolManager::Unlink(const SceneObjectRef& clone)
 {
-    const auto link = _links.extract(clone);
-    return link ? link.mapped() : nullptr;
+    const auto found = _links.find(clone);
+    if (found == _links.end())
+        return nullptr;
+    Link& link = found->second;
+    const bool isSpawned = std::exchange(link.IsSpawned, false) && link.DespawnAlls == _despawnAlls;
+    return isSpawned ? link.Pool : nullptr;
 }
 
 } // namespace Zeph

@@ -42,8 +42,17 @@ private:
 
     SceneObjectRef _pool;
     StringMap<SceneObjectRef> _prefabCache;
-    /// The pool of each spawned instance.
-    std::unordered_map<SceneObjectRef, Engine::Ref<SceneObjectPool>> _links;
+    struct Link {
+        Engine::Ref<SceneObjectPool> Pool;
+        /// What `_despawnAlls` was when it was spawned: a later `DespawnAll` took it back.
+        int64_t DespawnAlls = 0;
+        bool IsSpawned = false;
+    };
+
+    /// The pool of each instance that has been spawned. A despawned one keeps its entry, so that spawning and
+    /// despawning it again allocate nothing.
+    std::unordered_map<SceneObjectRef, Link> _links;
+    int64_t _despawnAlls = 0;
     size_t _linksAfterPruning = 0;
 };
 
