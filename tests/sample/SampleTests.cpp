@@ -8,6 +8,7 @@
 #include "devserver/web/UpdateService.h"
 #include "engine/assets/BuiltInAssets.h"
 #include "engine/assets/SceneAsset.h"
+#include "engine/canvas/controls/Selectable.h"
 #include "engine/canvas/editing/InputField.h"
 #include "engine/host/Application.h"
 #include "engine/host/Frame.h"
@@ -21,9 +22,11 @@
 #include "support/InjectedInput.h"
 #include "support/PixelTest.h"
 #include "support/ResidentMemory.h"
+#include "support/ScreenShapes.h"
 #include "support/ui/UiTest.h"
 #include "ui/dialogs/AlertOk.h"
 #include "ui/extension/Lookup.h"
+#include "ui/screen/ScreenAdapt.h"
 
 namespace Zeph {
 namespace {
@@ -94,8 +97,13 @@ public:
         Fling(ScreenPointOf(At("/Shell/Page/Body/Widgets/List")), {0, 100});
         Leave("widgets", "/Shell/Page/Back");
 
+        Open("Chat");
+        Leave("chat-empty", "/Shell/Page/Back");
+
         Open("Model");
         Press("/ModelScreen/Canvas/Details");
+        StepSeconds(0.3);
+        _look("model-details");
         Press("/ModelScreen/Canvas/Window/Panel/Close");
         Leave("model", "/ModelScreen/Canvas/Back");
     }
@@ -211,6 +219,52 @@ TEST_P(SampleTest, LogsInVisitsEveryScreenAndRecoversFromALostConnection)
 
 INSTANTIATE_TEST_SUITE_P(Modes, SampleTest, testing::Values("InterpretedHotFix", "ReflectionHotFix"),
     [](const auto& info) { return info.param; });
+
+String PathOf(Ref<Transform> transform)
+{
+    String path;
+    for (; transform; transform = transform->Parent())
+        path = "/" + transform->GetSceneObject()->Name() + path;
+    return path;
+}
+
+/// Fails for every control that a player cannot reach: one that leaves the screen, or that lies under the bars
+/// beside or above a layout that the screen is too wide or too tall for.
+void ExpectControlsInView(const std::string& sight)
+{
+    constexpr float Slack = 1;
+    const Rect view = Rect::FromMinMax(ScreenAdapt::RealOrigin - Vector2(Slack),
+        ScreenAdapt::RealOrigin + Vector2(ScreenAdapt::RealWidth, ScreenAdapt::RealHeight) + Vector2(Slack));
+    for (const Ref<SceneObject>& root : Scene::Roots()) {
+        for (const Ref<Selectable>& control : root->GetComponentsInChildren<Selectable>()) {
+            if (!control->IsActiveAndEnabled())
+                continue;
+            const Rect area = Rect::FromMinMax(ScreenPointOf(control, {0, 0}), ScreenPointOf(control, {1, 1}));
+            EXPECT_TRUE(view.Contains(area.Min()) && view.Contains(area.Max()))
+                << sight << ": " << PathOf(control->GetTransform()) << " lies at " << testing::PrintToString(area)
+                << ", outside " << testing::PrintToString(view);
+        }
+    }
+}
+
+class SampleScreens : ClientBindings, public testing::WithParamInterface<ScreenShape>, public PixelTest {
+protected:
+    SampleScreens() : PixelTest(GetParam().Width, GetParam().Height) {}
+};
+
+TEST_P(SampleScreens, EveryScreenKeepsItsControlsOnTheScreenAndOutsideTheBars)
+{
+    const std::string shape = std::to_string(GetParam().Width) + "x" + std::to_string(GetParam().Height);
+    Player player([&](const std::string& sight) {
+        SaveScreenshot("sample-" + shape + "-" + sight);
+        ExpectControlsInView(sight);
+    });
+    ASSERT_NO_FATAL_FAILURE(player.StartAndLogIn("InterpretedHotFix"));
+    player.VisitEveryScreen();
+    EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SampleScreens, testing::ValuesIn(ScreenShapes), NameOf);
 
 class SampleEndurance : ClientBindings, public EngineTest {};
 

@@ -19,6 +19,10 @@ struct ScreenShape {
 /// The design size and the tall phones that texts must look the same on.
 inline constexpr ScreenShape PhoneShapes[] = {{750, 1334}, {1080, 1920}, {1080, 2340}, {1125, 2436}};
 
+/// The phones, a tablet and a landscape screen: the last two are wider than the design and show bars at the sides.
+inline constexpr ScreenShape ScreenShapes[] = {
+    {750, 1334}, {1080, 1920}, {1080, 2340}, {1125, 2436}, {1536, 2048}, {1920, 1080}};
+
 inline void PrintTo(const ScreenShape& shape, std::ostream* stream)
 {
     *stream << shape.Width << " x " << shape.Height;

@@ -88,8 +88,9 @@ TEST_P(LongDialogTest, ALongMessageIsCutGrowsTheBoxToItsCapAndScrolls)
     const auto top = [&] { return ScreenPointOf(dialog->AlertText, {0, 1}).y; };
     StepFrames();
     const float start = top();
-    EXPECT_NEAR(start, ScreenPointOf(UguiExtension::Find(dialog->GetTransform(), "Box/Well/View"), {0, 1}).y, 1);
-    Drag({375, 600}, {0, 300});
+    const auto view = UguiExtension::Find(dialog->GetTransform(), "Box/Well/View");
+    EXPECT_NEAR(start, ScreenPointOf(view, {0, 1}).y, 1);
+    Drag(ScreenPointOf(view), {0, 300});
     EXPECT_NEAR(top(), start + 300, 1);
 
     dialog->SetText("{short}");
@@ -97,9 +98,11 @@ TEST_P(LongDialogTest, ALongMessageIsCutGrowsTheBoxToItsCapAndScrolls)
     EXPECT_THROW(Alert::Ok("{short}", std::vector<Any>()), FormatError);
 }
 
-// A tall screen is matched by width against a taller design, so its canvas has more units to give.
+// A tall screen is matched by width against a taller design, so its canvas has more units to give; a wide one is
+// matched by height against the design.
 INSTANTIATE_TEST_SUITE_P(Shapes, LongDialogTest,
-    testing::Values(Shape{750, 1334, 974}, Shape{1080, 1920, 974}, Shape{1080, 2340, 1265}, Shape{1125, 2436, 1264}),
+    testing::Values(Shape{750, 1334, 974}, Shape{1080, 1920, 974}, Shape{1080, 2340, 1265}, Shape{1125, 2436, 1264},
+        Shape{1536, 2048, 974}, Shape{1920, 1080, 974}),
     [](const testing::TestParamInfo<Shape>& info) {
         return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
     });
