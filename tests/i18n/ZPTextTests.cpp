@@ -218,7 +218,7 @@ TEST_P(ZPTextTest, GermanBreaksAfterAHyphenAndMeasuresItsCurrentText)
     EXPECT_EQ(text->PreferredWidth(), text->PreferredWidthOf(u"Tor"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ZPTextTest, testing::ValuesIn(PhoneShapes), NameOf);
+INSTANTIATE_TEST_SUITE_P(Shapes, ZPTextTest, testing::ValuesIn(ScreenShapes), NameOf);
 
 } // namespace
 } // namespace Zeph

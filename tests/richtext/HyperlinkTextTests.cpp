@@ -221,7 +221,7 @@ TEST_P(Hypertext, ThePreferredSizeIsThatOfTheNewTextBeforeItsRebuild)
     EXPECT_GT(Box(0).width, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, Hypertext, testing::ValuesIn(PhoneShapes), NameOf);
+INSTANTIATE_TEST_SUITE_P(Shapes, Hypertext, testing::ValuesIn(ScreenShapes), NameOf);
 
 } // namespace
 } // namespace Zeph
