@@ -127,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenTest,
         Shape{1080, 1920, AdaptResolution::Horizontal, {0.27f, 0, 1079.46f, 1920}, "right", {-0.1875f, 0}},
         Shape{1080, 2340, AdaptResolution::Vertical, {0, 88.56f, 1080, 2162.88f}, "Top", {0, -61.5f}},
         Shape{1125, 2436, AdaptResolution::Vertical, {0, 91.5f, 1125, 2253}, "Top", {0, -61}},
-        Shape{1536, 2048, AdaptResolution::Horizontal, {192.29f, 0, 1151.42f, 2048}, "right", {-125.25f, 0}}));
+        Shape{1536, 2048, AdaptResolution::Horizontal, {192.29f, 0, 1151.42f, 2048}, "right", {-125.25f, 0}},
+        Shape{1920, 1080, AdaptResolution::Horizontal, {656.40f, 0, 607.20f, 1080}, "right", {-810.78f, 0}}));
 
 using BinderTest = UiTest;
 
