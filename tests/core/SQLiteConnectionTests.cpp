@@ -122,7 +122,10 @@ TEST_F(Database, AFailedOpenOrKeyThrowsAndKeepsNoFileOpen)
 
     const auto openFiles = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
     const auto before = openFiles();
-    EXPECT_THROW(Open(""), Error);
+    EXPECT_THAT([&] { Open(""); },
+        ThrowsMessage<Error>(StrEq("Could not key database file: " + _path.ToUtf8() +
+            " (the key is empty; give the key that it was written with)")));
+    EXPECT_THAT(_log.Messages(), Contains("key result = Error"));
     EXPECT_EQ(openFiles(), before);
 }
 
