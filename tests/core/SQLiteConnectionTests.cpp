@@ -47,7 +47,8 @@ TEST_F(Database, IsUnreadableWithoutItsKeyAndNeverShowsIt)
         std::string(AsText(File::ReadAllBytes(_path))), Not(AnyOf(HasSubstr("Plaintext"), HasSubstr("SQLite"))));
 
     SQLiteConnection stranger = Open("wrong");
-    EXPECT_THAT([&] { Run(stranger, "select * from hero"); }, ThrowsMessage<Error>(StrEq("sql error")));
+    EXPECT_THAT([&] { Run(stranger, "select * from hero"); },
+        ThrowsMessage<Error>(StrEq("sql error: file is encrypted or is not a database")));
 
     SQLiteConnection reader = Open(Key, SQLiteOpenFlags::ReadOnly);
     ASSERT_EQ(Run(reader, "select * from hero"), Result::Row);
@@ -88,7 +89,8 @@ TEST_F(Database, StepsToMisuseWithoutAStatementAndClosesWithOneOpen)
     EXPECT_THROW(connection.ReadInt(0), InvalidOperationError);
 
     Run(connection, "select 1");
-    EXPECT_THROW(Run(connection, "selekt"), Error);
+    EXPECT_THAT(
+        [&] { Run(connection, "selekt"); }, ThrowsMessage<Error>(StrEq("sql error: near \"selekt\": syntax error")));
     EXPECT_EQ(connection.Step(), Result::Misuse);
 
     Run(connection, "select 1");
@@ -122,7 +124,10 @@ TEST_F(Database, AFailedOpenOrKeyThrowsAndKeepsNoFileOpen)
 
     const auto openFiles = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
     const auto before = openFiles();
-    EXPECT_THROW(Open(""), Error);
+    EXPECT_THAT([&] { Open(""); },
+        ThrowsMessage<Error>(StrEq("Could not key database file: " + _path.ToUtf8() +
+            " (the key is empty; give the key that it was written with)")));
+    EXPECT_THAT(_log.Messages(), Contains("key result = Error"));
     EXPECT_EQ(openFiles(), before);
 }
 

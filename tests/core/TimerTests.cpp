@@ -81,6 +81,7 @@ TEST_F(Timers, ACallbackMayThrowOrStopItsOwnTimerButDestructionEndsNone)
     DestroyImmediate(_scheduler);
     Step(10);
     EXPECT_EQ(_calls, "thrown@2 stopped@2 ");
+    EXPECT_THAT(TakeLog(LogType::Error), testing::ElementsAre("Exception: failed"));
     EXPECT_EQ(Scheduler::Instance()->CreateScheduler()->GetSchedulerDataKey(), "0");
 }
 

@@ -10,6 +10,22 @@ namespace Zeph::Sqlite {
 namespace Log = Engine::Log;
 using SQLite3::Result;
 
+namespace {
+
+String KeyFailure(const String& path, const String& key, Result keyed, sqlite3* db)
+{
+    // The library refuses an empty key before it looks at the file, and its message stays "not an error".
+    if (key.IsEmpty())
+        return Format(
+            "Could not key database file: {0} (the key is empty; give the key that it was written with)", path);
+    const String reason = SQLite3::GetErrmsg(db);
+    return reason.IsEmpty() || reason == "not an error"
+        ? Format("Could not key database file: {0} ({1})", path, NameOf(keyed))
+        : reason;
+}
+
+} // namespace
+
 SQLiteConnection::SQLiteConnection(
     const String& key, String databasePath, SQLiteOpenFlags openFlags, bool storeDateTimeAsTicks)
     : _databasePath(std::move(databasePath)), _storeDateTimeAsTicks(storeDateTimeAsTicks)
@@ -27,7 +43,7 @@ SQLiteConnection::SQLiteConnection(
     const Result keyed = SQLite3::Key(db, key);
     Log::Info(Format("key result = {0}", NameOf(keyed)));
     if (keyed != Result::OK)
-        throw Error(SQLite3::GetErrmsg(db));
+        throw Error(KeyFailure(_databasePath, key, keyed, db));
 }
 
 void SQLiteConnection::SetBusyTimeout(TimeSpan timeout)

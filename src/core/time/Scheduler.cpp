@@ -1,6 +1,7 @@
 #include "core/time/Scheduler.h"
 
 #include "base/Format.h"
+#include "engine/host/Log.h"
 
 namespace Zeph {
 
@@ -15,7 +16,9 @@ bool RunsWithoutThrowing(const SchedulerData& timer)
     try {
         timer.UpdateCallback();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& exception) {
+        // It ends the timer and nothing more, but the game's programmer must learn of it.
+        Log::Error(exception);
         return false;
     }
 }

@@ -17,7 +17,7 @@ public:
 
     /// The first run comes `startInterval` and one frame from now, each later one `timeInterval` and one frame after
     /// the one before, and the end as long after the last. A `runCount` of 0 or less runs until stopped. An update
-    /// callback that throws ends its timer, and the exception goes no further.
+    /// callback that throws ends its timer, and its exception goes to the log as an error, no further.
     std::shared_ptr<SchedulerData> CreateScheduler(float startInterval = 0, int runCount = 1, float timeInterval = 0,
         SchedulerCallback updateCallback = nullptr, SchedulerCallback endCallback = nullptr);
 

@@ -39,6 +39,7 @@ void Step(double seconds)
     Run(FramePhase::Input);
     Lifecycle::RunStart();
     Lifecycle::RunUpdate();
+    Run(FramePhase::Posted);
     Run(FramePhase::Services);
     RoutineHandle::ResumeDue(false);
     Run(FramePhase::Animation);

@@ -22,6 +22,12 @@ auto& queued = *new std::vector<Entry>();
 bool isDelivering = false;
 bool isDeliveringQueued = false;
 
+void WriteException(LogType type, const std::exception& exception)
+{
+    const auto error = Zeph::Error::From(exception);
+    Write(type, error.Summary(), error.StackTrace());
+}
+
 void Deliver(const Entry& entry)
 {
     if (isDelivering || !MessageReceived)
@@ -64,10 +70,14 @@ void Error(const String& text)
     Write(LogType::Error, text);
 }
 
+void Error(const std::exception& exception)
+{
+    WriteException(LogType::Error, exception);
+}
+
 void Exception(const std::exception& exception)
 {
-    const auto error = Zeph::Error::From(exception);
-    Write(LogType::Exception, error.Summary(), error.StackTrace());
+    WriteException(LogType::Exception, exception);
 }
 
 int ExceptionCount()

@@ -21,6 +21,9 @@ void Write(LogType type, const String& text, const String& stack = {});
 void Info(const String& text);
 void Warning(const String& text);
 void Error(const String& text);
+/// An exception that its catcher has dealt with: its summary as an error, with its stack (a script's names file and
+/// line), but not counted among the exceptions.
+void Error(const std::exception& exception);
 void Exception(const std::exception& exception);
 
 /// How many exceptions have been logged.

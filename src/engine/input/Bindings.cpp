@@ -61,10 +61,12 @@ void RegisterDevices(Registry& registry)
 
 void RegisterEvents(Registry& registry)
 {
-    registry.Class<BaseEventData>("Zeph.Engine.BaseEventData").Field("Used", &BaseEventData::Used);
+    // Made by script code only to invoke an event trigger's callbacks.
+    registry.Class<BaseEventData>("Zeph.Engine.BaseEventData").Constructor<>().Field("Used", &BaseEventData::Used);
     registry.Class<MoveEventData, BaseEventData>("Zeph.Engine.MoveEventData")
         .ReadOnlyField("Direction", &MoveEventData::Direction);
     registry.Class<PointerEventData, BaseEventData>("Zeph.Engine.PointerEventData")
+        .Constructor<>()
         .ReadOnlyField("PointerId", &PointerEventData::PointerId)
         .ReadOnlyField("Button", &PointerEventData::Button)
         .ReadOnlyField("Position", &PointerEventData::Position)
@@ -82,12 +84,12 @@ void RegisterEvents(Registry& registry)
         .Saved("Target", &SavedCall::Target)
         .Saved("Method", &SavedCall::Method);
     RegisterEvent<>(registry, "Zeph.Engine.PlainEvent");
-    RegisterEvent<bool>(registry, "Zeph.Engine.BoolEvent");
-    RegisterEvent<int>(registry, "Zeph.Engine.IntEvent");
-    RegisterEvent<float>(registry, "Zeph.Engine.FloatEvent");
-    RegisterEvent<String>(registry, "Zeph.Engine.StringEvent");
-    RegisterEvent<Vector2>(registry, "Zeph.Engine.Vector2Event");
-    RegisterEvent<BaseEventData&>(registry, "Zeph.Engine.TriggerEvent");
+    RegisterEvent<bool>(registry, "Zeph.Engine.BoolEvent", {"value"});
+    RegisterEvent<int>(registry, "Zeph.Engine.IntEvent", {"value"});
+    RegisterEvent<float>(registry, "Zeph.Engine.FloatEvent", {"value"});
+    RegisterEvent<String>(registry, "Zeph.Engine.StringEvent", {"value"});
+    RegisterEvent<Vector2>(registry, "Zeph.Engine.Vector2Event", {"value"});
+    RegisterEvent<BaseEventData&>(registry, "Zeph.Engine.TriggerEvent", {"eventData"});
 }
 
 void RegisterComponents(Registry& registry)

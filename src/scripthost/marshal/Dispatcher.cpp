@@ -27,6 +27,7 @@ void Dispatcher::AddInternalCalls()
     mono_dangerous_add_raw_internal_call("Zeph.Interop.Native::Call", reinterpret_cast<const void*>(Call));
     mono_dangerous_add_raw_internal_call("Zeph.Interop.Native::Release", reinterpret_cast<const void*>(Release));
     mono_dangerous_add_raw_internal_call("Zeph.Interop.Native::IsUsable", reinterpret_cast<const void*>(IsUsable));
+    mono_dangerous_add_raw_internal_call("Zeph.Interop.Native::Posted", reinterpret_cast<const void*>(Posted));
 }
 
 void Dispatcher::Call(Dispatcher* self, int* frame) noexcept
@@ -43,6 +44,11 @@ void Dispatcher::Call(Dispatcher* self, int* frame) noexcept
 void Dispatcher::Release(Dispatcher* self, Cell* cell) noexcept
 {
     self->_domain.GetWrappers().QueueRelease(cell);
+}
+
+void Dispatcher::Posted(Dispatcher* self) noexcept
+{
+    self->_domain.NotePosted();
 }
 
 const NativeCall& Dispatcher::Prepare(int slot)

@@ -23,6 +23,7 @@ public:
 private:
     static void Call(Dispatcher* self, int* frame) noexcept;
     static void Release(Dispatcher* self, Cell* cell) noexcept;
+    static void Posted(Dispatcher* self) noexcept;
 
     const NativeCall& Prepare(int slot);
 

@@ -8,6 +8,7 @@
 #include "scripthost/marshal/Wrappers.h"
 #include "scripthost/runtime/AssemblyCheck.h"
 #include "scripthost/runtime/Exceptions.h"
+#include "scripthost/runtime/MainThreadContext.h"
 #include "scripthost/runtime/Mono.h"
 #include "scripthost/runtime/ScriptRuntime.h"
 
@@ -74,6 +75,8 @@ void Domain::LoadApi()
     _dispatcher = std::make_unique<Dispatcher>(*this);
     Dispatcher* dispatcher = _dispatcher.get();
     CallHelper("Attach", {&dispatcher});
+    // Before any script code runs, since an await comes back through the context that was current where it began.
+    MainThreadContext::Install(*this);
 }
 
 MonoClass* Domain::InteropClass(const std::string& name) const

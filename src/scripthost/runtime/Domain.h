@@ -31,6 +31,11 @@ public:
     Marshallers& GetMarshallers() { return *_marshallers; }
     Wrappers& GetWrappers() { return *_wrappers; }
 
+    /// Script code has posted work to the main thread. Any thread.
+    void NotePosted() noexcept { _hasPosted = true; }
+    /// Whether it has since the last call. Main thread.
+    bool TakePosted() noexcept { return _hasPosted.exchange(false); }
+
     MonoImage* ApiImage() const { return _api; }
     /// A class of the namespace Zeph.Interop.
     MonoClass* InteropClass(const std::string& name) const;
@@ -66,6 +71,7 @@ private:
     std::unique_ptr<Wrappers> _wrappers;
 
     std::atomic<bool> _isDropped = false;
+    std::atomic<bool> _hasPosted = false;
     std::atomic<int> _openScopes = 0;
     std::mutex _handleMutex;
     std::unordered_set<uint32_t> _handles;

@@ -19,7 +19,7 @@ using Calls = CallsOf<CellScrollRect, Field>;
 
 void RegisterCellViews(Registry& registry)
 {
-    RegisterEvent<Ref<Transform>, int>(registry, "CellEvent");
+    RegisterEvent<Ref<Transform>, int>(registry, "CellEvent", {"cell", "index"});
     registry.Component<CellScrollRect, UIBehaviour>("CellScrollRect")
         .SavedAndBound("reverseDirection", &CellScrollRect::reverseDirection)
         .Saved("startCellIndex", &CellScrollRect::startCellIndex)

@@ -13,6 +13,7 @@
 #include "support/TestContent.h"
 
 #include <fstream>
+#include <map>
 #include <unistd.h>
 
 namespace Zeph {
@@ -194,6 +195,50 @@ TEST_P(SymbolsTest, AScriptStackNamesFileAndLineWhenTheSymbolsLieBesideTheAssemb
     EXPECT_THAT(stack, HasSubstr("host/symbols/Thrower.cs:8"));
     if (GetParam() == Interpreted)
         EXPECT_THAT(stack, HasSubstr("host/symbols/Thrower.cs:13"));
+}
+
+TEST_P(SymbolsTest, WhatThrowsInATimerOrAfterAnAwaitIsLoggedWithFileAndLine)
+{
+    DllLoader::UseFile(Built);
+    if (GetParam() == None)
+        ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll(), DllLoader::LoadPdb());
+    std::map<Engine::LogType, std::vector<std::string>> stacks;
+    const Engine::LogCallback listener = [&](const String& text, const String& stack, Engine::LogType type) {
+        stacks[type].push_back((text + "\n" + stack).ToUtf8());
+    };
+    Engine::Log::MessageReceived += listener;
+    const auto loader = Load(GetParam());
+    loader->InvokeStaticMethod("Game.Thrower", "ThrowFromTimer");
+    loader->InvokeStaticMethod("Game.Thrower", "ThrowAfterAwait");
+    StepFrames(3);
+    Engine::Log::MessageReceived -= listener;
+
+    // The timer's callback ends its timer, as an error; the await's has nobody to go back to, as in Update.
+    EXPECT_THAT(TakeLog(Engine::LogType::Exception), testing::ElementsAre("InvalidOperationException: thrown"));
+    for (const Engine::LogType type : {Engine::LogType::Error, Engine::LogType::Exception}) {
+        ASSERT_EQ(stacks[type].size(), 1U) << static_cast<int>(type);
+        EXPECT_THAT(stacks[type][0], HasSubstr("InvalidOperationException: thrown\n"));
+        EXPECT_THAT(
+            stacks[type][0], HasSubstr(GetParam() == Interpreted ? "host/symbols/Thrower.cs:13" : "Thrower.cs:"));
+    }
+}
+
+TEST_F(LoaderTest, WhatADroppedDomainHasPostedNeverRuns)
+{
+    Load(Interpreted)->InvokeStaticMethod("MainThread", "PostNotesAroundTheCallback");
+    ILRCodeLoader::AppDomain = nullptr;
+    StepFrames(2);
+    EXPECT_EQ(TakeNote(), "");
+
+    // A new domain gets a context of its own; a post that drops it takes the later ones along.
+    Load(Interpreted)->InvokeStaticMethod("MainThread", "PostNotesAroundTheCallback");
+    Probes::Callback = [](int) {
+        ILRCodeLoader::AppDomain = nullptr;
+        return 0;
+    };
+    StepFrames(2);
+    Probes::Callback = nullptr;
+    EXPECT_EQ(TakeNote(), "before");
 }
 
 TEST_F(LoaderTest, SymbolsThatAnUpdateBringsCountFromTheNextDomain)

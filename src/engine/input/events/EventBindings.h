@@ -5,15 +5,17 @@
 
 namespace Zeph::Engine {
 
-/// Registers the class of the events with these arguments.
+/// Registers the class of the events with these arguments, whose names `Invoke` takes. Invoking one runs its listeners
+/// as the control's own event does, so that script code and tests can press what has no pointer on it.
 template <class... Args>
-void RegisterEvent(Registry& registry, const char* name)
+void RegisterEvent(Registry& registry, const char* name, ParameterNames arguments = {})
 {
     using Type = Event<Args...>;
     registry.Class<Type>(name)
         .Method("AddListener", &Type::AddListener, {"listener"})
         .Method("RemoveListener", &Type::RemoveListener, {"listener"})
-        .Method("RemoveAllListeners", &Type::RemoveAllListeners);
+        .Method("RemoveAllListeners", &Type::RemoveAllListeners)
+        .Method("Invoke", &Type::Invoke, arguments);
 }
 
 /// The accessors with which templates save an event field of the class `Owner`, as its list of saved calls.

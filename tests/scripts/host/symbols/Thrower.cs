@@ -12,5 +12,17 @@ namespace Game
         {
             throw new System.InvalidOperationException("thrown");
         }
+
+        // What throws at line 13 later, outside the call that set it up.
+        public static void ThrowFromTimer()
+        {
+            Scheduler.Instance.CreateScheduler(0, 1, 0, Deeper);
+        }
+
+        public static async void ThrowAfterAwait()
+        {
+            await System.Threading.Tasks.Task.Yield();
+            Deeper();
+        }
     }
 }
