@@ -47,8 +47,7 @@ TEST_F(Database, IsUnreadableWithoutItsKeyAndNeverShowsIt)
         std::string(AsText(File::ReadAllBytes(_path))), Not(AnyOf(HasSubstr("Plaintext"), HasSubstr("SQLite"))));
 
     SQLiteConnection stranger = Open("wrong");
-    EXPECT_THAT([&] { Run(stranger, "select * from hero"); },
-        ThrowsMessage<Error>(StrEq("sql error: file is encrypted or is not a database")));
+    EXPECT_THAT([&] { Run(stranger, "select * from hero"); }, ThrowsMessage<Error>(StrEq("sql error")));
 
     SQLiteConnection reader = Open(Key, SQLiteOpenFlags::ReadOnly);
     ASSERT_EQ(Run(reader, "select * from hero"), Result::Row);
@@ -89,8 +88,7 @@ TEST_F(Database, StepsToMisuseWithoutAStatementAndClosesWithOneOpen)
     EXPECT_THROW(connection.ReadInt(0), InvalidOperationError);
 
     Run(connection, "select 1");
-    EXPECT_THAT(
-        [&] { Run(connection, "selekt"); }, ThrowsMessage<Error>(StrEq("sql error: near \"selekt\": syntax error")));
+    EXPECT_THROW(Run(connection, "selekt"), Error);
     EXPECT_EQ(connection.Step(), Result::Misuse);
 
     Run(connection, "select 1");

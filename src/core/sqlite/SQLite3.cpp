@@ -56,12 +56,9 @@ sqlite3_stmt* Prepare2(sqlite3* db, const String& query)
 {
     const std::string utf8 = query.ToUtf8();
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, utf8.data(), static_cast<int>(utf8.size()), &stmt, nullptr) == SQLITE_OK)
-        return stmt;
-    // In the message too, since the log shows only the outer error: a wrong key gives "file is encrypted or is not a
-    // database", and a mistyped query the word where it went wrong.
-    const String reason = GetErrmsg(db);
-    throw Error("sql error: " + reason, Error(reason));
+    if (sqlite3_prepare_v2(db, utf8.data(), static_cast<int>(utf8.size()), &stmt, nullptr) != SQLITE_OK)
+        throw Error("sql error", Error(GetErrmsg(db)));
+    return stmt;
 }
 
 Result Step(sqlite3_stmt* stmt)

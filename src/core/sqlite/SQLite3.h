@@ -78,7 +78,7 @@ Result BusyTimeout(sqlite3* db, int milliseconds);
 Result Key(sqlite3* db, const String& key);
 String GetErrmsg(sqlite3* db);
 
-/// Throws "sql error: " and the library's reason, which is also the inner error. Null for a query without a statement.
+/// Throws "sql error", with the library's reason as the inner error. Null for a query without a statement.
 sqlite3_stmt* Prepare2(sqlite3* db, const String& query);
 Result Step(sqlite3_stmt* stmt);
 Result Finalize(sqlite3_stmt* stmt);
