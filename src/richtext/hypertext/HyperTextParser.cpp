@@ -11,10 +11,22 @@ using Grammar = ItemScanner::Grammar;
 
 namespace {
 
-/// No line may break at a space, and no text can then hold a quad tag with attributes.
+/// Lines break at spaces, as in any other text. A quad tag that the text itself holds gets no attributes, though, since
+/// its spaces become no-break spaces: other players write these texts, and could otherwise size a picture of the whole
+/// atlas as they liked.
 String ParseLineBreak(const String& text)
 {
-    return text.Replace(' ', u'\u00A0');
+    constexpr StringView Quad = u"<quad";
+    String result = text;
+    for (int start = result.IndexOf('<'); start >= 0; start = result.IndexOf('<', start + 1)) {
+        const StringView rest = result.View().substr(start);
+        const bool isQuad = String(rest.substr(0, Quad.size())).EqualsIgnoreCase(Quad);
+        for (size_t i = 1; isQuad && i < rest.size() && StringView(u"<>\n").find(rest[i]) == StringView::npos; ++i) {
+            if (rest[i] == ' ')
+                result[start + i] = u'\u00A0';
+        }
+    }
+    return result;
 }
 
 /// The markup builders write a span between braces, which are not meant to be seen.
