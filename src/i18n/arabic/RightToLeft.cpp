@@ -83,9 +83,12 @@ String Wrap(const String& text, int maxCharacters)
     return ChunkPattern(maxCharacters).Replace(text.Replace("\r\n", "\n"), "$0\n").Replace("\n\n", "\n");
 }
 
+/// A tag, in the fixer's own terms.
+constexpr std::u16string_view TagPattern = uR"((?></?\w+)(?>(?:[^>'"]+|'[^']*'|"[^"]*")*)>)";
+
 const Regex& Tags()
 {
-    static const Regex pattern(R"((?></?\w+)(?>(?:[^>'"]+|'[^']*'|"[^"]*")*)>)");
+    static const Regex pattern{String(TagPattern)};
     return pattern;
 }
 
@@ -119,7 +122,7 @@ void ExchangePairs(std::vector<String>& pieces, const std::vector<size_t>& tags)
 /// One line of `ToReadingOrder`, appended to `result`.
 void AppendInReadingOrder(StringView line, bool markup, String& result, std::vector<TextRun>& runs)
 {
-    // The pieces that the fixer turned as wholes, from the right: a tag, a run or one unit.
+    // The pieces that the fixer turned as wholes, from the left: a tag, a run or one unit.
     std::vector<String> pieces;
     std::vector<bool> isRun;
     std::vector<size_t> tags;
@@ -171,7 +174,7 @@ String ApplyRTLfix(const String& line, int maxCharacters, bool ignoreNumbers)
 {
     static const Regex spans(R"(<ignoreRTL>(?<val>.*)<\/ignoreRTL>)");
     static const Regex spansAndNumbers(R"(<ignoreRTL>(?<val>.*)<\/ignoreRTL>|(?<val>\d+))");
-    static const Regex markup(R"((?></?\w+)(?>(?:[^>'"]+|'[^']*'|"[^"]*")*)>|\[.*?\])");
+    static const Regex markup(String(TagPattern) + R"(|\[.*?\])");
 
     // There is nothing to turn, and the words of a left-to-right text, such as a fallback to English, would be
     // reordered around their punctuation.

@@ -78,8 +78,8 @@ protected:
     void OnPopulateMeshByLanguages(const String& text, Engine::MeshBuilder& toFill);
 
 private:
-    /// A right-to-left translation, which comes joined and in visual order: the component's own, or one that arrived
-    /// so.
+    /// A right-to-left translation, which comes joined and in visual order: the component's own, or one that it was
+    /// given.
     enum class Script { Plain, Arabic, German, Translation };
 
     /// The same right-to-left translation as `Shown` and as it reads.
