@@ -30,6 +30,7 @@ TEST(HyperTextParser, ItemsBecomeTags)
         // A quad tag that the text holds gets no attributes.
         {"a <QUAD size=99 width=9 /> b", u"a <QUAD\u00A0size=99\u00A0width=9\u00A0/> b"},
         {"<quad/ size=99>", u"<quad/\u00A0size=99>"},
+        {"<quadrangle size=9> <quad", "<quadrangle size=9> <quad"},
         {"😀!", Quad + "!"},
         {"{smile|30}", "<quad size=30 width=1.00 />"},
         {"{smile|30|20}", "<quad size=30 width=0.67 />"},

@@ -19,11 +19,15 @@ String ParseLineBreak(const String& text)
     constexpr StringView Quad = u"<quad";
     String result = text;
     for (int start = result.IndexOf('<'); start >= 0; start = result.IndexOf('<', start + 1)) {
+        // As the text layout reads a tag: up to the next ">", with neither "<" nor a line feed before it.
         const StringView rest = result.View().substr(start);
-        const bool isQuad = String(rest.substr(0, Quad.size())).EqualsIgnoreCase(Quad);
-        for (size_t i = 1; isQuad && i < rest.size() && StringView(u"<>\n").find(rest[i]) == StringView::npos; ++i) {
+        const size_t end = rest.find_first_of(u"<>\n", 1);
+        const bool isQuad = end != StringView::npos && rest[end] == '>' && end >= Quad.size() &&
+            String(rest.substr(0, Quad.size())).EqualsIgnoreCase(Quad) &&
+            StringView(u" =/>").find(rest[Quad.size()]) != StringView::npos;
+        for (size_t i = Quad.size(); isQuad && i < end; ++i) {
             if (rest[i] == ' ')
-                result[start + i] = u'\u00A0';
+                result[start + static_cast<int>(i)] = u'\u00A0';
         }
     }
     return result;
