@@ -51,6 +51,23 @@ Category CategoryOf(char32_t codePoint)
     return Categories[static_cast<unsigned char>(u_charType(static_cast<UChar32>(codePoint)))];
 }
 
+bool IsRightToLeft(char32_t codePoint)
+{
+    const UCharDirection direction = u_charDirection(static_cast<UChar32>(codePoint));
+    return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
+}
+
+bool HasRightToLeft(std::u16string_view text)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool pair = IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]);
+        if (IsRightToLeft(pair ? CombineSurrogates(text[i], text[i + 1]) : text[i]))
+            return true;
+        i += pair;
+    }
+    return false;
+}
+
 bool IsUpper(char16_t unit)
 {
     return IsIn(unit, U_GC_LU_MASK);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 /// Properties of single UTF-16 units, as script code sees them. Any thread.
 namespace Zeph::Unicode {
 
@@ -40,6 +42,13 @@ enum class Category {
 constexpr char16_t ReplacementCharacter = 0xFFFD;
 
 Category CategoryOf(char32_t codePoint);
+
+/// Whether the code point is written from right to left: the letters of Hebrew, Arabic and the like, in any of their
+/// forms. Digits and punctuation of those scripts are not.
+bool IsRightToLeft(char32_t codePoint);
+
+/// Whether any code point of the text is; halves of surrogate pairs are read together.
+bool HasRightToLeft(std::u16string_view text);
 
 bool IsUpper(char16_t unit);
 bool IsLower(char16_t unit);

@@ -49,6 +49,24 @@ TEST(Arabic, ProtectedPiecesComeBack)
     EXPECT_TRUE(ApplyRTLfix(Word + " " + Word + " " + Word, 7).StartsWith(" " + Visual + " " + Visual + "\n" + Visual));
 }
 
+TEST(Arabic, AFixedTextIsReadBackInReadingOrderWithItsRunsAndTagsInPlace)
+{
+    // Its first word is bold, and the Latin and the number between the words read together.
+    const String reading = "<b>" + Word + "</b> Gold 12 " + Word + "\n" + Word + " <ignoreRTL>a b</ignoreRTL>";
+    const String fixed = ApplyRTLfix(reading);
+    std::vector<TextRun> runs;
+    EXPECT_EQ(ToReadingOrder(fixed, true, runs),
+        "<b>" + Joined + u"</b> Gold \u0661\u0662 " + Joined + "\n" + Joined + " a b");
+    const int gold = 8 + Joined.Length();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(std::pair(runs[0].Start, runs[0].End), std::pair(gold, gold + 7));
+    EXPECT_EQ(std::pair(runs[1].Start, runs[1].End), std::pair(gold + 16, gold + 19));
+
+    // Shown as text, tags stay where the fixer put them. A text that the fixer leaves alone is read as it is.
+    EXPECT_EQ(ToReadingOrder(fixed, false, runs).Substring(0, 4), "</b>");
+    EXPECT_EQ(ToReadingOrder("plain, Latin. Text", false, runs), "plain, Latin. Text");
+}
+
 TEST(Arabic, HostileTextsEnd)
 {
     EXPECT_TRUE(ApplyRTLfix(u"\u00AC\u00B6<b>\xD800\u00B6" + Word).Contains("<b>"));

@@ -7,6 +7,7 @@
 #include "support/InjectedInput.h"
 #include "support/PixelTest.h"
 #include "support/ScreenShapes.h"
+#include "support/TextLines.h"
 
 namespace Zeph {
 namespace {
@@ -46,31 +47,6 @@ protected:
     {
         return (text->GetMesh().GetVertex(4 * index).Position + text->GetMesh().GetVertex(4 * index + 2).Position) /
             2.0f;
-    }
-
-    /// The top-left and bottom-right corners and the texture's top-left corner of each glyph of one line that draws
-    /// something, from the left.
-    using GlyphLine = std::vector<std::tuple<Vector2, Vector2, Vector2>>;
-
-    /// The lines of the last layout, from the top. Two texts that show the same thing have the same lines.
-    static std::vector<GlyphLine> LinesOf(Text& text)
-    {
-        std::vector<GlyphLine> lines;
-        const std::vector<TextGenerator::Line>& layout = text.Generator().Lines();
-        const int count = text.GetMesh().VertexCount() / 4;
-        for (size_t i = 0; i < layout.size(); ++i) {
-            GlyphLine& line = lines.emplace_back();
-            const int end = i + 1 < layout.size() ? layout[i + 1].StartIndex : count;
-            for (int glyph = layout[i].StartIndex; glyph < end; ++glyph) {
-                const Vertex& topLeft = text.GetMesh().GetVertex(4 * glyph);
-                const Vector2 bottomRight = text.GetMesh().GetVertex(4 * glyph + 2).Position;
-                if (bottomRight.x > topLeft.Position.x && topLeft.Position.y > bottomRight.y)
-                    line.emplace_back(topLeft.Position, bottomRight, topLeft.Uv0);
-            }
-            std::sort(line.begin(), line.end(),
-                [](const auto& a, const auto& b) { return std::get<0>(a).x < std::get<0>(b).x; });
-        }
-        return lines;
     }
 
     Ref<Canvas> stage;
@@ -174,10 +150,17 @@ TEST_P(ZPTextTest, AWrappedTranslationReadsLikeTheSentenceSetAsItStands)
         };
         const auto translated = Show("商队", test.Width, set(true));
         const auto asItStands = Show(sentence, test.Width, set(false));
+        // As a dialog gets it from a script.
+        const auto arrived = Show(I18n::Lang::Get("商队"), test.Width, [&](ZPText& self) {
+            set(false)(self);
+            self.IsArabicMix = false;
+        });
         const std::vector<GlyphLine> lines = LinesOf(*translated);
         SCOPED_TRACE(testing::Message() << test.Width << (test.AlignRight ? " right" : "") << " " << lines.size());
         ASSERT_GE(lines.size(), 3u);
         EXPECT_EQ(lines, LinesOf(*asItStands));
+        EXPECT_EQ(LinesOf(*arrived), lines);
+        EXPECT_EQ(arrived->PreferredHeight(), asItStands->PreferredHeight());
         // A layout makes room for the lines as they are shown.
         const float drawnHeight = std::get<0>(lines.front().front()).y - std::get<1>(lines.back().front()).y;
         EXPECT_GT(translated->PreferredHeight(), drawnHeight);
@@ -198,8 +181,8 @@ TEST_P(ZPTextTest, AWrappedTranslationReadsLikeTheSentenceSetAsItStands)
         }
         if (test.AlignRight && !test.NonBreakingSpace && test.Width == 330)
             SaveScreenshot("arabic-translation");
-        translated->GetSceneObject()->SetActive(false);
-        asItStands->GetSceneObject()->SetActive(false);
+        for (const Ref<ZPText>& text : {translated, asItStands, arrived})
+            text->GetSceneObject()->SetActive(false);
     }
 }
 

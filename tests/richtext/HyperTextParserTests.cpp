@@ -26,7 +26,11 @@ HyperTextParser Parse(const String& text)
 TEST(HyperTextParser, ItemsBecomeTags)
 {
     const std::pair<String, String> cases[] = {
-        {"a b", "a\u00A0b"},
+        {"a b", "a b"},
+        // A quad tag that the text holds gets no attributes.
+        {"a <QUAD size=99 width=9 /> b", u"a <QUAD\u00A0size=99\u00A0width=9\u00A0/> b"},
+        {"<quad/ size=99>", u"<quad/\u00A0size=99>"},
+        {"<quadrangle size=9> <quad", "<quadrangle size=9> <quad"},
         {"😀!", Quad + "!"},
         {"{smile|30}", "<quad size=30 width=1.00 />"},
         {"{smile|30|20}", "<quad size=30 width=0.67 />"},
@@ -35,10 +39,10 @@ TEST(HyperTextParser, ItemsBecomeTags)
         {"{0x01##ff0000=go😀{what}}!", "<color=#ff000080>go" + Quad + "{what}</color>!"},
         {"{0x01##ff000011=go}", "<color=#ff000011>go</color>"},
         // Emoji without a picture stay characters, also beside one that has one.
-        {"© ™ ↔ 🦠 😀", Quad + u"\u00A0™\u00A0↔\u00A0🦠\u00A0" + Quad},
+        {"© ™ ↔ 🦠 😀", Quad + " ™ ↔ 🦠 " + Quad},
         {"🦠😀{0x01=🦠}", "🦠" + Quad + "<color=#FFFFFF80>🦠</color>"},
         // So do those that a chat box wrote as tags: a person, a flag, a keycap, a family, also in a link.
-        {"{1f9a0} {2122}{1f600}", u"🦠\u00A0™" + Quad},
+        {"{1f9a0} {2122}{1f600}", "🦠 ™" + Quad},
         {"{1f1e8-1f1f3}{0023-fe0f-20e3}{1f468-200d-1f469-200d-1f467}", "🇨🇳#️⃣👨‍👩‍👧"},
         {"{0x01=a{1f9a0}{1f600}}", "<color=#FFFFFF80>a🦠" + Quad + "</color>"},
     };

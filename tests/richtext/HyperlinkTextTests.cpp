@@ -86,6 +86,52 @@ TEST_P(Hypertext, AWrappedLinkIsUnderlinedAndClickableOnBothLines)
     EXPECT_EQ(Label->GetMesh().VertexCount(), 4 * Label->Parsed().OutputText.Length());
 }
 
+TEST_P(Hypertext, ChatLinesBreakAtSpacesLinksIncludedAndChineseBetweenCharacters)
+{
+    // The units on either side of each break, and the right edge of the widest line.
+    const auto breaks = [&](const String& text) {
+        Show(text);
+        const String& shown = Label->Parsed().OutputText;
+        std::vector<std::pair<char16_t, char16_t>> sides;
+        for (const TextGenerator::Line& line : Label->Generator().Lines()) {
+            if (line.StartIndex > 0)
+                sides.emplace_back(shown[line.StartIndex - 1], shown[line.StartIndex]);
+        }
+        // A space's quad is flat, and may hang over the edge at the end of a line.
+        float right = 0;
+        for (int i = 0; i < shown.Length(); ++i) {
+            const Vertex& topRight = Label->GetMesh().GetVertex(4 * i + 1);
+            if (topRight.Position.y > Label->GetMesh().GetVertex(4 * i + 2).Position.y)
+                right = std::max(right, topRight.Position.x);
+        }
+        EXPECT_LE(right, Label->GetRect().Max().x + 1) << text;
+        return sides;
+    };
+
+    // The place that the sample's chat shares, and a line a player typed.
+    for (const String text : {"🔥 Found {0x02|34|34#=Chat/Gold} 500! Meet at "
+                              "{0x01##6CC4FF#312,87=the old mine in the northern pass (312, 87)} ⚔️",
+             "The caravan leaves the city at dawn, and the scouts have gone ahead of it"}) {
+        const auto sides = breaks(text);
+        EXPECT_GE(sides.size(), 2u) << text;
+        for (const auto& [before, after] : sides)
+            EXPECT_EQ(before, ' ') << text << " breaks before " << int(after);
+    }
+    ASSERT_EQ(Label->Parsed().Hrefs.size(), 0u);
+    // The space at which the link breaks is neither underlined nor clicked.
+    breaks("Meet at {0x01#p=the old mine in the northern pass}");
+    ASSERT_EQ(Label->Parsed().Hrefs.at(0).boxes.size(), 2u);
+    const int wrapped = Label->Generator().Lines().at(1).StartIndex;
+    EXPECT_FLOAT_EQ(Box(0).Max().x, Label->GetMesh().GetVertex(4 * (wrapped - 2) + 1).Position.x);
+
+    // A word longer than the line breaks where it must, and Chinese between any two characters.
+    EXPECT_GE(breaks("Pneumonoultramicroscopicsilicovolcanoconiosis").size(), 1u);
+    const auto chinese = breaks("商队明天一早就从北方山口出发，侦察兵已经先走了一步");
+    EXPECT_GE(chinese.size(), 1u);
+    for (const auto& [before, after] : chinese)
+        EXPECT_TRUE(before >= 0x4E00 && after >= 0x4E00) << int(before) << " " << int(after);
+}
+
 TEST_P(Hypertext, AnUnderlineIsOneEvenLineFromEndToEnd)
 {
     // Below the letters, so that each row of the line shows only the line.

@@ -1,14 +1,19 @@
 #include "base/File.h"
 #include "core/audio/AudioManager.h"
+#include "engine/canvas/CanvasUpdates.h"
 #include "engine/host/Screen.h"
+#include "i18n/Languages.h"
+#include "i18n/text/ZPText.h"
 #include "resources/ZPResources.h"
 #include "support/InjectedInput.h"
 #include "support/TestContent.h"
+#include "support/TextLines.h"
 #include "support/ui/UiTest.h"
 #include "ui/dialogs/Alert.h"
 #include "ui/dialogs/AlertCustom.h"
 #include "ui/dialogs/AlertYesNoCheck.h"
 #include "ui/extension/Lookup.h"
+#include "ui/toasts/MessageManager.h"
 
 #include <gmock/gmock.h>
 
@@ -17,6 +22,7 @@ namespace {
 
 using namespace Engine;
 using namespace Testing;
+namespace Lang = I18n::Lang;
 using testing::ElementsAre;
 
 class DialogTest : public UiTest {
@@ -66,6 +72,51 @@ TEST_F(DialogTest, EachOpensAboveTheLastAndShieldsThoseBelow)
     EXPECT_EQ(OrderOf(Alert::Loading("")), 400);
     StepFrames();
     EXPECT_FALSE(first);
+}
+
+TEST_F(DialogTest, ArabicThatArrivesTranslatedReadsFromTheTopAndAFallbackToEnglishIsLeftAlone)
+{
+    const String sentence = "ستصل القافلة Gold إلى المدينة قبل غروب الشمس إذا بقي الطريق آمنا حتى الصباح";
+    const String english = "My lord, the city is being made ready. Please come back later";
+    InstallLanguages("ar", {{"ar", {{"商队", sentence}}}, {"en", {{"城", english}}}});
+
+    // Each is compared with the sentence set as it stands in the same place, which the localised text turns itself.
+    const auto linesOf = [](const Ref<Text>& text) {
+        CanvasUpdates::ForceUpdate();
+        const std::vector<GlyphLine> lines = LinesOf(*text);
+        EXPECT_GE(lines.size(), 2u);
+        return lines;
+    };
+    const auto asItStands = [&](AlertBox& dialog) {
+        dialog.AlertText.As<ZPText>()->IsArabicMix = true;
+        dialog.SetText(sentence);
+        return linesOf(dialog.AlertText);
+    };
+    for (const float width : {596.0f, 380.0f}) {
+        SCOPED_TRACE(width);
+        const auto error = Alert::Error(Lang::Get("商队"));
+        const auto plain = Alert::Error("");
+        for (const auto& dialog : {error, plain})
+            dialog->AlertText->GetRectTransform()->SetSizeDelta({width, 120});
+        const std::vector<GlyphLine> lines = linesOf(error->AlertText);
+        EXPECT_EQ(lines, asItStands(*plain));
+        // The template aligns left; Arabic that wraps aligns right.
+        for (const GlyphLine& line : lines)
+            EXPECT_NEAR(std::get<1>(line.back()).x, error->AlertText->GetRect().Max().x, 3);
+        Alert::DestroyAllAlerts();
+    }
+    EXPECT_EQ(linesOf(Alert::YesNo(Lang::Get("商队"))->AlertText), asItStands(*Alert::YesNo("")));
+
+    const Ref<Text> toast = MessageManager::Show(Lang::Get("商队"), {})->Text;
+    const std::vector<GlyphLine> lines = linesOf(toast);
+    toast.As<ZPText>()->IsArabicMix = true;
+    toast->SetText(sentence);
+    EXPECT_EQ(lines, linesOf(toast));
+
+    const auto fallback = Alert::Error(Lang::Get("城"));
+    StepFrames();
+    EXPECT_EQ(fallback->AlertText->GetText(), english);
+    EXPECT_EQ(LinesOf(*fallback->AlertText).size(), 2u);
 }
 
 struct Shape {

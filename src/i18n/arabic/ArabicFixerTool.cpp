@@ -163,6 +163,15 @@ char16_t Partner(char16_t bracket, StringView pairs)
     return index == StringView::npos ? bracket : pairs[index ^ 1];
 }
 
+/// Punctuation that stands apart from the runs, turned on its own.
+bool IsTurnedAlone(StringView line, size_t i)
+{
+    const char16_t unit = line[i];
+    const bool inner = i > 0 && i + 1 < line.size();
+    const bool besidePunctuation = inner && (IsPunctuation(line[i - 1]) || IsPunctuation(line[i + 1]));
+    return (IsPunctuation(unit) && besidePunctuation) || unit == '[' || unit == ']';
+}
+
 std::u16string ToVisualOrder(StringView line)
 {
     std::u16string output;
@@ -171,17 +180,12 @@ std::u16string ToVisualOrder(StringView line)
         output.append(leftToRight.rbegin(), leftToRight.rend());
         leftToRight.clear();
     };
-    const auto isWordUnit = [](char16_t unit) { return IsCased(unit) || IsNumber(unit); };
 
     for (size_t i = line.size(); i-- > 0;) {
         const char16_t unit = line[i];
-        const bool inner = i > 0 && i + 1 < line.size();
-        const bool besidePunctuation = inner && (IsPunctuation(line[i - 1]) || IsPunctuation(line[i + 1]));
-        const bool betweenWords = inner && isWordUnit(line[i - 1]) && isWordUnit(line[i + 1]);
-        if ((IsPunctuation(unit) && besidePunctuation) || unit == '[' || unit == ']') {
+        if (IsTurnedAlone(line, i)) {
             output += Partner(unit, u"()[]");
-        } else if ((unit == ' ' && betweenWords) || isWordUnit(unit) || IsSymbol(unit) || IsPunctuation(unit) ||
-            Unicode::IsSurrogate(unit)) {
+        } else if (StaysInReadingOrder(line, i)) {
             leftToRight += Partner(unit, u"()<>");
         } else {
             endRun();
@@ -219,6 +223,18 @@ void SwapBracketsAroundArabic(std::u16string& text)
 }
 
 } // namespace
+
+bool StaysInReadingOrder(StringView line, size_t index)
+{
+    const auto isWordUnit = [](char16_t unit) { return IsCased(unit) || IsNumber(unit); };
+    const char16_t unit = line[index];
+    const bool inner = index > 0 && index + 1 < line.size();
+    const bool betweenWords = inner && isWordUnit(line[index - 1]) && isWordUnit(line[index + 1]);
+    if (IsTurnedAlone(line, index))
+        return false;
+    return (unit == ' ' && betweenWords) || isWordUnit(unit) || IsSymbol(unit) || IsPunctuation(unit) ||
+        Unicode::IsSurrogate(unit);
+}
 
 String FixLine(const String& str, bool showTashkeel, bool useHinduNumbers)
 {

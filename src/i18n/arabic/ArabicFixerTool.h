@@ -8,6 +8,10 @@ namespace Zeph::Rtlform::ArabicFixerTool {
 /// One line, joined and in visual order; runs of Latin letters, digits and symbols stay in reading order.
 String FixLine(const String& str, bool showTashkeel = true, bool useHinduNumbers = false);
 
+/// Whether `FixLine` keeps the unit at `index` of a line in a run that reads from left to right, such as a Latin word,
+/// a number or a space between two of them, rather than turning it.
+bool StaysInReadingOrder(StringView line, size_t index);
+
 /// A text that is joined and stays in logical order, without its diacritics. Brackets around Arabic are exchanged,
 /// since the caller goes on to mirror each line.
 String FixCustom(const String& str);

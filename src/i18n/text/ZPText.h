@@ -3,6 +3,7 @@
 #include "engine/canvas/graphics/Text.h"
 #include "engine/input/events/Events.h"
 #include "engine/input/events/Handlers.h"
+#include "i18n/arabic/RightToLeft.h"
 #include "i18n/text/CoordInfo.h"
 
 namespace Zeph {
@@ -77,7 +78,8 @@ protected:
     void OnPopulateMeshByLanguages(const String& text, Engine::MeshBuilder& toFill);
 
 private:
-    /// A right-to-left translation, which comes joined and in visual order.
+    /// A right-to-left translation, which comes joined and in visual order: the component's own, or one that it was
+    /// given.
     enum class Script { Plain, Arabic, German, Translation };
 
     /// The same right-to-left translation as `Shown` and as it reads.
@@ -94,8 +96,12 @@ private:
     void OnPopulateMeshArabic(const String& text, Engine::MeshBuilder& toFill);
     void OnPopulateMeshGerman(const String& text, Engine::MeshBuilder& toFill);
     void OnPopulateMeshTranslation(const String& text, Engine::MeshBuilder& toFill);
-    /// Whether `text` is this component's translation and the layout wraps it.
-    bool IsWrappedTranslation(const String& text) const;
+    /// Lays out joined text in reading order, and mirrors each line, keeping the order of each of `runs`.
+    void MirrorLines(const String& shaped, const std::vector<I18n::TextRun>& runs, Engine::MeshBuilder& toFill);
+    /// Whether `text` is the translation that this component made.
+    bool IsOwnTranslation(const String& text) const;
+    /// Whether the layout wraps a line of `text`.
+    bool IsWrapped(const String& text) const;
     void FindBoxes(CoordInfo& span, std::span<const Engine::Vertex> vertices) const;
     void AddUnderlines(Engine::MeshBuilder& mesh) const;
 

@@ -2,6 +2,7 @@
 
 #include "i18n/Lang.h"
 #include "i18n/arabic/ArabicFixerTool.h"
+#include "i18n/arabic/RightToLeft.h"
 #include "i18n/text/Pools.h"
 #include "i18n/text/ZPText.h"
 
@@ -16,10 +17,7 @@ namespace {
 enum Corner { TopLeft, TopRight, BottomRight, BottomLeft, CornerCount };
 
 /// The characters from `Start` up to, but without, `End`.
-struct Run {
-    int Start;
-    int End;
-};
+using Run = I18n::TextRun;
 
 std::span<Vertex> Quads(MeshBuilder& mesh, Run run)
 {
@@ -94,7 +92,11 @@ String ZPText::MeasuredText() const
     case Script::German:
         return text.Replace('-', ' ');
     case Script::Translation:
-        return IsWrappedTranslation(text) ? ShapedForLayout(_translation->Reading) : text;
+        if (!IsWrapped(text))
+            return text;
+        if (IsOwnTranslation(text))
+            return ShapedForLayout(_translation->Reading);
+        return I18n::ToReadingOrder(text, SupportRichText(), *I18n::ListPool<Run>());
     case Script::Plain:
         break;
     }
@@ -117,18 +119,26 @@ void ZPText::OnPopulateMeshByLanguages(const String& text, MeshBuilder& toFill)
 
 void ZPText::OnPopulateMeshTranslation(const String& text, MeshBuilder& toFill)
 {
-    // A line in visual order is right as long as it fits. Wrapped, it would read from its last line, so a translation
-    // that this component made is then laid out from its reading order, as any other Arabic text.
-    if (IsWrappedTranslation(text))
-        OnPopulateMeshArabic(_translation->Reading, toFill);
-    else
+    // A line in visual order is right as long as it fits. Wrapped, it would read from its last line, so it is then laid
+    // out from its reading order, as any other Arabic text: that of the translation that this component made, or the
+    // one that undoes the turning of a text that arrived translated, such as a dialog's.
+    if (!IsWrapped(text)) {
         PopulateMeshFrom(text, toFill);
+    } else if (IsOwnTranslation(text)) {
+        OnPopulateMeshArabic(_translation->Reading, toFill);
+    } else {
+        const I18n::ListPool<Run> runs;
+        MirrorLines(I18n::ToReadingOrder(text, SupportRichText(), *runs), *runs, toFill);
+    }
 }
 
-bool ZPText::IsWrappedTranslation(const String& text) const
+bool ZPText::IsOwnTranslation(const String& text) const
 {
-    if (!_translation || _translation->Shown != text)
-        return false;
+    return _translation && _translation->Shown == text;
+}
+
+bool ZPText::IsWrapped(const String& text) const
+{
     // Lines that do not fit in height are left out of a layout, but they may wrap too.
     TextSettings settings = GetGenerationSettings(GetRect().Size());
     settings.VerticalOverflow = VerticalWrapMode::Overflow;
@@ -144,20 +154,25 @@ void ZPText::OnPopulateMeshArabic(const String& text, MeshBuilder& toFill)
     const I18n::StringBuilderPool shaped;
     const I18n::ListPool<Run> runs;
     FindLeftToRightRuns(Rtlform::ArabicFixerTool::FixCustom(text), *shaped, *runs);
-    PopulateMeshFrom(*shaped, toFill);
+    MirrorLines(*shaped, *runs, toFill);
+}
+
+void ZPText::MirrorLines(const String& shaped, const std::vector<I18n::TextRun>& runs, MeshBuilder& toFill)
+{
+    PopulateMeshFrom(shaped, toFill);
 
     const int glyphCount = toFill.VertexCount() / CornerCount;
     const std::vector<TextGenerator::Line>& lines = Generator().Lines();
     const auto centreOf = [&](Run characters) { return CentreX(Generator(), characters) / PixelsPerUnit(); };
-    auto run = runs->begin();
+    auto run = runs.begin();
     for (size_t i = 0; i < lines.size() && lines[i].StartIndex < glyphCount; ++i) {
         const Run line{lines[i].StartIndex, i + 1 < lines.size() ? lines[i + 1].StartIndex : glyphCount};
         const float axis = ArabicAlignRight ? GetRect().Center().x : centreOf(line);
         // Each piece is one glyph, or as much of a run as lies on this line.
         for (Run piece{line.Start, line.Start}; piece.Start < line.End; piece.Start = piece.End) {
-            while (run != runs->end() && run->End <= piece.Start)
+            while (run != runs.end() && run->End <= piece.Start)
                 ++run;
-            const bool inRun = run != runs->end() && run->Start <= piece.Start;
+            const bool inRun = run != runs.end() && run->Start <= piece.Start;
             piece.End = inRun ? std::min(run->End, line.End) : piece.Start + 1;
             Move(Quads(toFill, piece), {2 * (axis - centreOf(piece)), 0, 0});
         }

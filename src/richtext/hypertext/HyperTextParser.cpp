@@ -11,10 +11,26 @@ using Grammar = ItemScanner::Grammar;
 
 namespace {
 
-/// No line may break at a space, and no text can then hold a quad tag with attributes.
+/// Lines break at spaces, as in any other text. A quad tag that the text itself holds gets no attributes, though, since
+/// its spaces become no-break spaces: other players write these texts, and could otherwise size a picture of the whole
+/// atlas as they liked.
 String ParseLineBreak(const String& text)
 {
-    return text.Replace(' ', u'\u00A0');
+    constexpr StringView Quad = u"<quad";
+    String result = text;
+    for (int start = result.IndexOf('<'); start >= 0; start = result.IndexOf('<', start + 1)) {
+        // As the text layout reads a tag: up to the next ">", with neither "<" nor a line feed before it.
+        const StringView rest = result.View().substr(start);
+        const size_t end = rest.find_first_of(u"<>\n", 1);
+        const bool isQuad = end != StringView::npos && rest[end] == '>' && end >= Quad.size() &&
+            String(rest.substr(0, Quad.size())).EqualsIgnoreCase(Quad) &&
+            StringView(u" =/>").find(rest[Quad.size()]) != StringView::npos;
+        for (size_t i = Quad.size(); isQuad && i < end; ++i) {
+            if (rest[i] == ' ')
+                result[start + static_cast<int>(i)] = u'\u00A0';
+        }
+    }
+    return result;
 }
 
 /// The markup builders write a span between braces, which are not meant to be seen.

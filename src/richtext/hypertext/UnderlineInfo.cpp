@@ -24,6 +24,19 @@ int EndOfLine(const TextGenerator& layout, int character, int limit)
     return next == lines.end() ? limit : std::min(next->StartIndex, limit);
 }
 
+bool BeginsLine(const TextGenerator& layout, int character)
+{
+    const std::vector<TextGenerator::Line>& lines = layout.Lines();
+    return std::any_of(
+        lines.begin() + 1, lines.end(), [&](const TextGenerator::Line& line) { return line.StartIndex == character; });
+}
+
+/// A space's quad is flat, and so is the point of markup.
+bool IsFlat(std::span<const Vertex> quad)
+{
+    return quad[TopLeft].Position.y == quad[BottomLeft].Position.y;
+}
+
 Rect BoundsOf(std::span<const Vertex> quads)
 {
     Vector2 min = quads.front().Position;
@@ -57,8 +70,13 @@ void UnderlineInfo::ComputeBounds(const MeshBuilder& mesh, const TextGenerator& 
     const int end = std::min(endIndex + 1, mesh.VertexCount()) / CornerCount;
     for (int first = startIndex / CornerCount; first < end;) {
         const int next = EndOfLine(layout, first, end);
+        int shown = next;
+        // A line that wraps ends in the spaces at which it broke, which are neither underlined nor clicked.
+        while (BeginsLine(layout, next) && shown - first > 1 &&
+            IsFlat(mesh.Vertices().subspan((shown - 1) * CornerCount, CornerCount)))
+            --shown;
         const std::span<const Vertex> quads =
-            mesh.Vertices().subspan(first * CornerCount, (next - first) * CornerCount);
+            mesh.Vertices().subspan(first * CornerCount, (shown - first) * CornerCount);
         boxes.push_back(BoundsOf(quads));
         charswidth.push_back(CharactersOf(quads));
         first = next;
