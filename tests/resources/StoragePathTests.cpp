@@ -55,6 +55,28 @@ TEST_P(Storage, AFailedCopyLeavesNothingToBeServedLater)
     EXPECT_EQ(File::ReadAllText(FileStrategy::FindOrCopyDB("db/late")), "content");
 }
 
+TEST_P(Storage, FullStorageLeavesTheShippedDatabaseWhereItIsIfItCanBeOpenedThere)
+{
+    Directory::Create(_folder / "data");
+    const Testing::SmallDisk disk(_folder / "data");
+    SKIP_UNLESS_MOUNTED(disk);
+    disk.Fill();
+    const String shipped = _folder.Write("app/cfg", "shipped");
+    if (std::string(GetParam()).empty()) {
+        EXPECT_EQ(FileStrategy::FindOrCopyDB("cfg"), shipped);
+        EXPECT_EQ(FileStrategy::FindOrCopyDB("cfg"), shipped);
+        EXPECT_THAT(_log.Warnings(), ElementsAre(HasSubstr("No space left on device")));
+    } else {
+        // Inside the app's package, where nothing could open it.
+        EXPECT_THAT([] { FileStrategy::FindOrCopyDB("cfg"); }, Throws<IoError>());
+    }
+    EXPECT_THROW(FileStrategy::FindOrCopyDB("missing"), IoError);
+    EXPECT_THAT(Written(), ElementsAre(_folder / "data/filler"));
+
+    disk.Free();
+    EXPECT_EQ(FileStrategy::FindOrCopyDB("cfg"), _folder / "data/cfg");
+}
+
 TEST_P(Storage, AShippedFileIsCachedAndThenShadowed)
 {
     EXPECT_EQ(ZpPath::ReadAllBytes("sub/a"), std::nullopt);
