@@ -26,15 +26,12 @@ void CappedFile::Append(ByteSpan lines)
         while (cut > 0 && (lines[cut] & 0xC0) == 0x80)
             --cut;
         DropOldest(0);
-        Stream().Write(lines.first(cut));
-        Stream().Write(AsBytes("\n"));
-        _size = cut + 1;
+        WriteWhole({lines.first(cut), AsBytes("\n")});
         return;
     }
     if (_size + lines.size() > _cap)
         DropOldest(std::min(_cap / 2, _cap - lines.size()));
-    Stream().Write(lines);
-    _size += lines.size();
+    WriteWhole({lines});
 }
 
 Bytes CappedFile::ReadAll() const
@@ -47,7 +44,7 @@ Bytes CappedFile::TakeAll()
 {
     const std::scoped_lock lock(_mutex);
     Bytes content = Stream().ReadAll();
-    Stream().Clear();
+    Stream().Truncate();
     _size = 0;
     return content;
 }
@@ -73,6 +70,26 @@ void CappedFile::DropOldest(size_t keep)
     replacement.Commit();
     _stream.reset();
     _size = tail.size();
+}
+
+void CappedFile::WriteWhole(std::initializer_list<ByteSpan> parts)
+{
+    FileStream& stream = Stream();
+    // Measured rather than taken from _size, which another writer of the file may have made stale.
+    const int64_t before = stream.Size();
+    try {
+        for (const ByteSpan part : parts)
+            stream.Write(part);
+    } catch (const IoError&) {
+        // A full storage takes part of a line; without it the file still ends with a whole one.
+        try {
+            stream.Truncate(before);
+        } catch (const IoError&) {
+        }
+        throw;
+    }
+    for (const ByteSpan part : parts)
+        _size += part.size();
 }
 
 FileStream& CappedFile::Stream() const

@@ -2,6 +2,7 @@
 
 #include "base/FileStream.h"
 
+#include <initializer_list>
 #include <mutex>
 
 namespace Zeph {
@@ -20,7 +21,7 @@ public:
     size_t Cap() const { return _cap; }
 
     /// `lines` should end with a line feed. When they are longer than the cap, only their first part is kept, ended
-    /// by a line feed, and the file holds nothing else.
+    /// by a line feed, and the file holds nothing else. When they cannot all be written, none of them stays.
     void Append(ByteSpan lines);
     /// The whole content.
     Bytes ReadAll() const;
@@ -30,6 +31,8 @@ public:
 private:
     /// Keeps the newest whole lines that fit in `keep` bytes.
     void DropOldest(size_t keep);
+    /// Writes all of `parts` or, throwing, none of them.
+    void WriteWhole(std::initializer_list<ByteSpan> parts);
     /// Opened again after the file has been replaced.
     FileStream& Stream() const;
 

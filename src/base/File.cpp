@@ -68,8 +68,15 @@ void Move(const String& from, const String& to)
 
 void Delete(const String& path)
 {
-    if (unlink(Path::ToNative(path).c_str()) != 0 && errno != ENOENT)
-        ThrowIoError("delete", path, errno);
+    const std::string native = Path::ToNative(path);
+    if (unlink(native.c_str()) == 0 || errno == ENOENT)
+        return;
+    // A read-only file system refuses before it looks for the file, and what is not there needs no deleting.
+    const int error = errno;
+    struct stat status {};
+    if (lstat(native.c_str(), &status) != 0 && errno == ENOENT)
+        return;
+    ThrowIoError("delete", path, error);
 }
 
 } // namespace Zeph::File

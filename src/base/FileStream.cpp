@@ -86,9 +86,9 @@ void FileStream::Write(ByteSpan bytes)
         bytes = bytes.subspan(Checked("write", _path, [&] { return write(_descriptor, bytes.data(), bytes.size()); }));
 }
 
-void FileStream::Clear()
+void FileStream::Truncate(int64_t length)
 {
-    Checked("truncate", _path, [&] { return ftruncate(_descriptor, 0); });
+    Checked("truncate", _path, [&] { return ftruncate(_descriptor, length); });
 }
 
 void FileStream::Sync()

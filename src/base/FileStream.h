@@ -25,8 +25,10 @@ public:
     /// The whole content, from the start.
     Bytes ReadAll() const;
     int64_t Size() const;
+    /// Throws when only part of `bytes` could be written, which is then in the file.
     void Write(ByteSpan bytes);
-    void Clear();
+    /// Cuts the file to `length` bytes.
+    void Truncate(int64_t length = 0);
     /// Waits until the content is on the storage device.
     void Sync();
 

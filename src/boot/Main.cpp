@@ -1,5 +1,6 @@
 #include "boot/Main.h"
 
+#include "base/Directory.h"
 #include "base/File.h"
 #include "boot/LangIniter.h"
 #include "boot/update/VersionManager.h"
@@ -9,6 +10,7 @@
 #include "core/helpers/GLobal.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/host/Application.h"
+#include "engine/host/Log.h"
 #include "engine/host/Preferences.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Time.h"
@@ -24,6 +26,7 @@
 #include "resources/ZPResources.h"
 #include "resources/bundles/ZpResUnit.h"
 #include "resources/paths/FileStrategy.h"
+#include "resources/paths/ZpPath.h"
 #include "scripthost/ILRAdaptor.h"
 #include "scripthost/loaders/CodeLoader.h"
 #include "scripthost/loaders/DllLoader.h"
@@ -31,6 +34,8 @@
 #include "ui/dialogs/Alert.h"
 #include "ui/screen/BannerAdapter.h"
 #include "ui/screen/ScreenAdapt.h"
+
+#include <algorithm>
 
 namespace Zeph {
 
@@ -42,14 +47,31 @@ namespace {
 /// Saved together with a new installed version, and removed once the patches of the old one are gone.
 constexpr const char* CleanUpPendingKey = "patchCleanUpPending";
 
-void DeletePatches()
+/// Says whether they are gone. What the storage refuses to delete is logged, and the rest is deleted all the same.
+bool DeletePatches()
 {
-    FileStrategy::ClearDatabase();
-    FileStrategy::ClearHotUpdateFile();
-    FileStrategy::ClearBinaryFile("map");
-    File::Delete(FileStrategy::WritableDir() + "/resloadmanifest.asset");
-    GLobal::DeleteDir(FileStrategy::WritableAssetBundleDir());
-    GLobal::DeleteDir(FileStrategy::WritableDir() + "/bifile");
+    const String folder = FileStrategy::WritableDir();
+    const String manifest = folder + "/resloadmanifest.asset";
+    const String bundles = FileStrategy::WritableAssetBundleDir();
+    const String binaries = folder + "/bifile";
+    const auto attempt = [](const Action<>& deletion) {
+        try {
+            deletion();
+        } catch (const IoError& error) {
+            Log::Warning("An old patch stays: " + error.Message());
+        }
+    };
+    attempt(FileStrategy::ClearDatabase);
+    attempt(FileStrategy::ClearHotUpdateFile);
+    attempt([] { FileStrategy::ClearBinaryFile("map"); });
+    attempt([&] { File::Delete(manifest); });
+    attempt([&] { GLobal::DeleteDir(bundles); });
+    attempt([&] { GLobal::DeleteDir(binaries); });
+
+    // A directory where one of the files would be holds no patch, and would refuse again at every start.
+    const String files[] = {folder + "/cfg", folder + '/' + ZpPath::HotfixList, folder + "/map", manifest};
+    return std::none_of(std::begin(files), std::end(files), File::Exists) && !Directory::Exists(bundles) &&
+        !Directory::Exists(binaries);
 }
 
 CodeLoader::CodeLoaderType LoaderTypeOf(Main::AppMode mode)
@@ -109,8 +131,8 @@ void Main::InitVersionManager()
         Preferences::SetInt(CleanUpPendingKey, 1);
     if (!Preferences::HasKey(CleanUpPendingKey))
         return;
-    DeletePatches();
-    Preferences::DeleteKey(CleanUpPendingKey);
+    if (DeletePatches())
+        Preferences::DeleteKey(CleanUpPendingKey);
     Preferences::Save();
 }
 

@@ -90,7 +90,11 @@ void PlaceUnder(const char* parentPath, const Ref<Transform>& child)
 /// Null for a file that is missing or damaged, which must not keep the app from starting.
 Ref<Sprite> ReadSprite(const String& fileName, TextureFormat format)
 {
-    Directory::Create(*ZpPath::GetWritePath("Login"));
+    try {
+        Directory::Create(*ZpPath::GetWritePath("Login"));
+    } catch (const IoError&) {
+        // Only the copy of a shipped file needs it, which says so when it cannot be kept.
+    }
     const std::optional<Bytes> data = ZpPath::ReadAllBytes(fileName);
     if (!data)
         return nullptr;

@@ -1,6 +1,8 @@
 #include "base/CappedFile.h"
+#include "base/Error.h"
 #include "base/File.h"
 #include "support/Paths.h"
+#include "support/SmallDisk.h"
 
 #include <gmock/gmock.h>
 #include <thread>
@@ -94,6 +96,34 @@ TEST_F(CappedFiles, TakingTheContentEmptiesTheFile)
     EXPECT_EQ(Content(file), "");
     file.Append(AsBytes(Line(10)));
     EXPECT_EQ(std::string(AsText(file.TakeAll())), Line(10));
+}
+
+TEST_F(CappedFiles, ALineThatAFullDiskCutsShortIsNotKept)
+{
+    const Testing::SmallDisk disk(_folder.Path());
+    SKIP_UNLESS_MOUNTED(disk);
+    CappedFile file(_path, 1 << 20);
+    std::string kept = Line(0, 99);
+    file.Append(AsBytes(kept));
+    disk.Fill();
+
+    // The file's last page has room for a few lines, and then for part of one.
+    const std::string line = Line(1, 999);
+    for (int i = 0;; ++i) {
+        ASSERT_LT(i, 10);
+        try {
+            file.Append(AsBytes(line));
+        } catch (const IoError& error) {
+            EXPECT_THAT(error.Message().ToUtf8(), HasSubstr("No space left on device"));
+            break;
+        }
+        kept += line;
+    }
+    EXPECT_EQ(Content(file), kept);
+
+    disk.Free();
+    file.Append(AsBytes(Line(2)));
+    EXPECT_EQ(Content(file), kept + Line(2));
 }
 
 TEST_F(CappedFiles, WritersOnManyThreadsNeverInterleave)

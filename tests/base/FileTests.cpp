@@ -6,6 +6,7 @@
 #include "base/ZipArchive.h"
 #include "base/ZipWriter.h"
 #include "support/Paths.h"
+#include "support/SmallDisk.h"
 
 #include <csignal>
 #include <gmock/gmock.h>
@@ -53,6 +54,18 @@ TEST_F(Files, FailuresNameThePath)
     EXPECT_THROW(File::Delete(path + u'\0' + "b"), ArgumentError);
     EXPECT_NO_THROW(File::Delete(_folder / "missing"));
     EXPECT_EQ(File::ReadAllText(path), "content");
+}
+
+TEST_F(Files, AReadOnlyDiskRefusesToDeleteOnlyWhatIsThere)
+{
+    const Testing::SmallDisk disk(_folder.Path());
+    SKIP_UNLESS_MOUNTED(disk);
+    const String path = _folder.Write("there", "content");
+    disk.SetReadOnly(true);
+    EXPECT_NO_THROW(File::Delete(_folder / "missing"));
+    EXPECT_NO_THROW(Directory::Delete(_folder / "missing"));
+    EXPECT_THAT([&] { File::Delete(path); }, ThrowsMessage<IoError>(HasSubstr("Read-only file system")));
+    EXPECT_THAT([&] { File::Delete(_folder.Path()); }, ThrowsMessage<IoError>(HasSubstr(_folder.Path())));
 }
 
 TEST_F(Files, DirectoriesAreListedInOrderAndDeletedWithoutFollowingLinks)

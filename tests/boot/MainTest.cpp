@@ -14,6 +14,7 @@
 #include "i18n/LangSave.h"
 #include "i18n/views/ImageI18N.h"
 #include "support/AllocationCounter.h"
+#include "support/SmallDisk.h"
 #include "ui/dialogs/Alert.h"
 #include "ui/screen/BannerAdapter.h"
 #include "ui/screen/ScreenAdapt.h"
@@ -101,22 +102,74 @@ TEST_F(MainTest, ANewAppDiscardsTheOldPatchesUntilThatHasWorkedOnce)
     for (const std::string& name : patches)
         EXPECT_EQ(ReadData(name), "old") << name;
 
-    // A directory in place of a file stops the clean-up part of the way.
-    const std::string obstacle = content.WritableDir() + "/map";
-    File::Delete(obstacle);
-    WriteData("map/inside", "");
+    // Directories in place of files hold no patch: they are said and left, and the rest goes.
+    for (const std::string& name : {"cfg", "map", "resloadmanifest.asset"}) {
+        File::Delete(content.WritableDir() + "/" + name);
+        WriteData(name + "/inside", "");
+    }
     Launch({{"AppVersion", "1.1.0"}});
-    EXPECT_THAT(TakeLog(LogType::Exception), SizeIs(1));
-    EXPECT_EQ(ReadData("bifile/b"), "old");
-
-    Directory::Delete(obstacle);
-    WriteData("map", "old");
-    Launch({{"AppVersion", "1.1.0"}});
-    for (const std::string& name : patches)
+    const std::vector<String> warnings = TakeLog(LogType::Warning);
+    EXPECT_THAT(warnings, SizeIs(3));
+    for (const String& warning : warnings)
+        EXPECT_TRUE(warning.StartsWith("An old patch stays: ") && warning.EndsWith("Is a directory")) << warning;
+    for (const std::string& name : {"_files.txt", "AssetBundle/lang/a", "bifile/b"})
         EXPECT_EQ(ReadData(name), "(none)") << name;
+    EXPECT_EQ(ReadData("map/inside"), "");
     EXPECT_EQ(ReadData("save"), "kept");
     EXPECT_EQ(VersionManager::GetVersion(), "1.1.0");
     EXPECT_EQ(VersionManager::GetOriginVersion(), "1.1.0");
+
+    WriteData("bifile/b", "new");
+    Launch({{"AppVersion", "1.1.0"}});
+    EXPECT_EQ(ReadData("bifile/b"), "new");
+}
+
+TEST_F(MainTest, AReadOnlyFolderStartsTheGameAndKeepsTheCleanUpForWhenItCanDelete)
+{
+    const SmallDisk disk(content.WritableDir());
+    SKIP_UNLESS_MOUNTED(disk);
+    const auto launchReadOnly = [&](const char* version) {
+        disk.SetReadOnly(true);
+        Launch({{"AppVersion", version}});
+        // The game before says goodbye.
+        TakeGameLog();
+        EXPECT_THAT(AwaitGame(), Contains("shipped started"));
+        disk.SetReadOnly(false);
+        std::vector<std::string> warnings;
+        for (const String& warning : TakeLog(LogType::Warning))
+            warnings.push_back(warning.ToUtf8());
+        return warnings;
+    };
+    // What is not there needs no deleting.
+    EXPECT_THAT(launchReadOnly("1.0.0"), Each(Not(HasSubstr("old patch"))));
+
+    WriteData("cfg", "old");
+    WriteData("bifile/b", "old");
+    EXPECT_THAT(launchReadOnly("2.0.0"),
+        IsSupersetOf({AllOf(HasSubstr("An old patch stays"), HasSubstr("/cfg\": Read-only file system")),
+            AllOf(HasSubstr("An old patch stays"), HasSubstr("/bifile\": Read-only file system"))}));
+    EXPECT_EQ(ReadData("cfg"), "old");
+
+    Launch({{"AppVersion", "2.0.0"}});
+    EXPECT_EQ(ReadData("cfg"), "(none)");
+    EXPECT_EQ(ReadData("bifile/b"), "(none)");
+    EXPECT_EQ(VersionManager::GetOriginVersion(), "2.0.0");
+}
+
+TEST_F(MainTest, AFullDiskStartsAndPlaysTheGameAndSavesWhatItCanLater)
+{
+    const SmallDisk disk(content.WritableDir());
+    SKIP_UNLESS_MOUNTED(disk);
+    disk.Fill();
+    Launch({{"AppVersion", "1.0.0"}});
+    EXPECT_THAT(AwaitGame(), Contains("shipped started"));
+    StepFrames(3);
+    EXPECT_THAT(TakeGameLog(), Contains("late update"));
+    EXPECT_THAT(ReadData("preferences.json"), "(none)");
+
+    disk.Free();
+    Application::Shutdown();
+    EXPECT_THAT(ReadData("preferences.json"), HasSubstr("\"1.0.0\""));
 }
 
 TEST_F(MainTest, ScriptsCheckTheVersionAndReportLoadingTimes)

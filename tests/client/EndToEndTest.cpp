@@ -6,6 +6,7 @@
 #include "boot/update/InstalledFiles.h"
 #include "core/helpers/Util.h"
 #include "engine/host/Application.h"
+#include "support/SmallDisk.h"
 #include "support/TestContent.h"
 #include "support/VirtualDisplay.h"
 #include "support/boot/PatchServer.h"
@@ -86,6 +87,20 @@ TEST_F(EndToEndTest, RunsAnAssemblyOfOnesOwnInEveryMode)
     Process client = Launch(server.Url(), {"--headless", "--entry", "No.Such.Start", "--frames", "2000"});
     EXPECT_EQ(client.Wait(), 1);
     EXPECT_THAT(client.Output(), HasSubstr("Can't find the type: No.Such"));
+}
+
+TEST_F(EndToEndTest, AFullDiskPlaysAndEndsWell)
+{
+    Directory::Create(content.WritableDir());
+    const SmallDisk disk(content.WritableDir());
+    SKIP_UNLESS_MOUNTED(disk);
+    disk.Fill();
+    Process client = Launch(server.Url(), {"--headless", "--entry", "SampleGame.Report"});
+    EXPECT_EQ(client.Wait(), 0) << client.Output();
+    const std::string output = client.Output();
+    EXPECT_THAT(output, HasSubstr("game: shipped 0.0.1 with Old"));
+    EXPECT_THAT(output, HasSubstr("warning: The preferences are kept in memory until they can be saved"));
+    EXPECT_THAT(output, Not(HasSubstr("exception")));
 }
 
 TEST_F(EndToEndTest, AnAssemblyThatCannotStartTheGameSaysWhyInOneLine)

@@ -3,7 +3,9 @@
 #include "base/Regex.h"
 #include "core/diagnostics/GameLogger.h"
 #include "engine/host/Application.h"
+#include "support/LogCapture.h"
 #include "support/Paths.h"
+#include "support/SmallDisk.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -11,6 +13,8 @@
 
 namespace Zeph {
 namespace {
+
+using namespace testing;
 
 class DebugLog : public testing::Test {
 protected:
@@ -80,6 +84,50 @@ TEST_F(DebugLog, StaysSilentWithoutAWritableDirectory)
     _logger.Init();
     _logger.Write("{malformed", 1);
     EXPECT_FALSE(Directory::Exists(_folder / "data"));
+}
+
+TEST_F(DebugLog, TurnsItselfOffWithOneWarningWhenTheFileCannotBeOpened)
+{
+    const auto expectOff = [&](const std::string& reason) {
+        const Testing::LogCapture log;
+        _logger.Init();
+        _logger.Write("dropped");
+        _logger.SetLogEnable(true);
+        _logger.Write("dropped too");
+        EXPECT_THAT(log.Warnings(), ElementsAre(AllOf(HasSubstr("DebugLog"), HasSubstr(reason))));
+        EXPECT_EQ(_logger.GetLog(), "");
+    };
+    Directory::Create(_folder / "data/DebugLog");
+    expectOff("Is a directory");
+
+    Directory::Delete(_folder / "data/DebugLog");
+    const Testing::SmallDisk disk(_folder / "data");
+    SKIP_UNLESS_MOUNTED(disk);
+    disk.SetReadOnly(true);
+    expectOff("Read-only file system");
+}
+
+TEST_F(DebugLog, TurnsItselfOffWithOneWarningWhenStorageFills)
+{
+    Directory::Create(_folder / "data");
+    const Testing::SmallDisk disk(_folder / "data");
+    SKIP_UNLESS_MOUNTED(disk);
+    _logger.Init();
+    disk.Fill();
+    const Testing::LogCapture log;
+    const String line(std::string(999, 'x'));
+    // The file's last page takes a few lines, and then the storage is full.
+    for (int i = 0; i < 10; ++i)
+        _logger.Write(line);
+    EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("No space left on device")));
+    const String content = WithoutStamps(File::ReadAllText(_folder / "data/DebugLog"));
+    EXPECT_TRUE(content.StartsWith("@" + String::Repeat(u'-', 42) + "\n@" + line + "\n")) << content;
+    EXPECT_TRUE(content.EndsWith(line + "\n"));
+
+    disk.Free();
+    _logger.Init();
+    _logger.Write("again");
+    EXPECT_TRUE(WithoutStamps(_logger.GetLog()).EndsWith("\n@again\n"));
 }
 
 TEST_F(DebugLog, LosesAndMixesNoLineWhenThreadsWriteWhileItIsRead)

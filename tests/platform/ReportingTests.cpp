@@ -7,6 +7,7 @@
 #include "platform/reporting/BuglySDK.h"
 #include "platform/reporting/CrashAgent.h"
 #include "platform/reporting/ZPDefaultExceptionHandle.h"
+#include "support/SmallDisk.h"
 #include "ui/dialogs/AlertError.h"
 
 #include <filesystem>
@@ -85,6 +86,28 @@ TEST_F(ReportingTest, TheAgentIsSetUpOnceAndReportsErrorsButNotWarnings)
     EXPECT_EQ(ToJsonText(report),
         R"({"appId":"abroad","channel":"0","version":"1.2.3","user":"42","name":"LoggedError",)"
         R"("message":"an error","stack":""})");
+}
+
+TEST_F(ReportingTest, FullStorageSaysOnceThatReportsAreLostAndLaterOnesLand)
+{
+    const SmallDisk disk(Writable.Path());
+    SKIP_UNLESS_MOUNTED(disk);
+    disk.Fill();
+    CrashAgent::InitWithAppId("app");
+    // As the crash reporter's queue delivers them: what a log handler logs would reach no listener.
+    for (int i = 0; i < 3; ++i)
+        CrashAgent::ReportCaught("Test", "lost", "");
+    const std::vector<String> warnings = TakeLog(LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_TRUE(warnings[0].Contains("No space left on device")) << warnings[0].ToUtf8();
+
+    disk.Free();
+    CrashAgent::ReportCaught("Test", "kept", "");
+    EXPECT_EQ(ReadJsonFile(Writable / "CrashReports")["message"], "kept");
+    disk.Fill();
+    // More than the room left in the file's last page.
+    CrashAgent::ReportCaught("Test", String::Repeat(u'x', 5000), "");
+    EXPECT_THAT(TakeLog(LogType::Warning), testing::SizeIs(1));
 }
 
 TEST_F(ReportingTest, TheReportsKeepTheNewestWholeLinesUnderTheirCapFromRunToRun)

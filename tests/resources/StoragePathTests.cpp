@@ -6,6 +6,7 @@
 #include "resources/paths/ZpPath.h"
 #include "support/LogCapture.h"
 #include "support/Paths.h"
+#include "support/SmallDisk.h"
 
 #include <gmock/gmock.h>
 
@@ -54,6 +55,28 @@ TEST_P(Storage, AFailedCopyLeavesNothingToBeServedLater)
     EXPECT_EQ(File::ReadAllText(FileStrategy::FindOrCopyDB("db/late")), "content");
 }
 
+TEST_P(Storage, FullStorageLeavesTheShippedDatabaseWhereItIsIfItCanBeOpenedThere)
+{
+    Directory::Create(_folder / "data");
+    const Testing::SmallDisk disk(_folder / "data");
+    SKIP_UNLESS_MOUNTED(disk);
+    disk.Fill();
+    const String shipped = _folder.Write("app/cfg", "shipped");
+    if (std::string(GetParam()).empty()) {
+        EXPECT_EQ(FileStrategy::FindOrCopyDB("cfg"), shipped);
+        EXPECT_EQ(FileStrategy::FindOrCopyDB("cfg"), shipped);
+        EXPECT_THAT(_log.Warnings(), ElementsAre(HasSubstr("No space left on device")));
+    } else {
+        // Inside the app's package, where nothing could open it.
+        EXPECT_THAT([] { FileStrategy::FindOrCopyDB("cfg"); }, Throws<IoError>());
+    }
+    EXPECT_THROW(FileStrategy::FindOrCopyDB("missing"), IoError);
+    EXPECT_THAT(Written(), ElementsAre(_folder / "data/filler"));
+
+    disk.Free();
+    EXPECT_EQ(FileStrategy::FindOrCopyDB("cfg"), _folder / "data/cfg");
+}
+
 TEST_P(Storage, AShippedFileIsCachedAndThenShadowed)
 {
     EXPECT_EQ(ZpPath::ReadAllBytes("sub/a"), std::nullopt);
@@ -65,6 +88,23 @@ TEST_P(Storage, AShippedFileIsCachedAndThenShadowed)
     _folder.Write("app/sub/a", "changed");
     EXPECT_EQ(ZpPath::ReadAllBytes("sub/a"), ToUtf8Bytes("shipped"));
     EXPECT_EQ(ZpPath::GetWritePath(""), std::nullopt);
+}
+
+TEST_P(Storage, FullStorageServesShippedFilesWithoutACopyAndSaysSoOnce)
+{
+    Directory::Create(_folder / "data");
+    const Testing::SmallDisk disk(_folder / "data");
+    SKIP_UNLESS_MOUNTED(disk);
+    disk.Fill();
+    for (const char* name : {"a", "sub/b", "a"}) {
+        _folder.Write(std::string("app/") + name, name);
+        EXPECT_EQ(ZpPath::ReadAllBytes(name), ToUtf8Bytes(name));
+    }
+    EXPECT_THAT(_log.Warnings(), ElementsAre(HasSubstr("No space left on device")));
+
+    disk.Free();
+    EXPECT_EQ(ZpPath::ReadAllBytes("a"), ToUtf8Bytes("a"));
+    EXPECT_THAT(Written(), Contains(_folder / "data/a"));
 }
 
 INSTANTIATE_TEST_SUITE_P(PathAndUrl, Storage, Values("", "file://"));

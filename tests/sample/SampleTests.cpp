@@ -23,6 +23,7 @@
 #include "support/PixelTest.h"
 #include "support/ResidentMemory.h"
 #include "support/ScreenShapes.h"
+#include "support/SmallDisk.h"
 #include "support/ui/UiTest.h"
 #include "ui/dialogs/AlertOk.h"
 #include "ui/extension/Lookup.h"
@@ -265,6 +266,28 @@ TEST_P(SampleScreens, EveryScreenKeepsItsControlsOnTheScreenAndOutsideTheBars)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SampleScreens, testing::ValuesIn(ScreenShapes), NameOf);
+
+// Phones are full all the time.
+class SampleOnFullStorage : ClientBindings, public PixelTest {
+protected:
+    SampleOnFullStorage() : PixelTest(375, 667) {}
+};
+
+TEST_F(SampleOnFullStorage, LogsInAndVisitsEveryScreen)
+{
+    const SmallDisk disk(Writable.Path());
+    SKIP_UNLESS_MOUNTED(disk);
+    disk.Fill();
+    Player player([&](const std::string& name) { SaveScreenshot("sample-full-storage-" + name); });
+    ASSERT_NO_FATAL_FAILURE(player.StartAndLogIn("InterpretedHotFix"));
+    player.VisitEveryScreen();
+    EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
+    const std::vector<String> warnings = TakeLog(LogType::Warning);
+    for (const char* said : {"The preferences are kept in memory", "Shipped databases are read where they are"}) {
+        EXPECT_EQ(std::ranges::count_if(warnings, [&](const String& warning) { return warning.StartsWith(said); }), 1)
+            << said;
+    }
+}
 
 class SampleEndurance : ClientBindings, public EngineTest {};
 

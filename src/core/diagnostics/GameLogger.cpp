@@ -4,6 +4,7 @@
 #include "base/Directory.h"
 #include "base/Error.h"
 #include "base/Format.h"
+#include "engine/host/Log.h"
 #include "resources/paths/FileStrategy.h"
 
 namespace Zeph {
@@ -37,10 +38,17 @@ void GameLogger::SetInstance(std::shared_ptr<GameLogger> logger)
 void GameLogger::Init()
 {
     const bool writable = Directory::Exists(FileStrategy::WritableDir());
+    std::optional<String> problem;
     if (writable) {
         const std::scoped_lock lock(_mutex);
-        _file.emplace(FileStrategy::WritableDir() + "/DebugLog", MaxFileSize);
+        try {
+            _file.emplace(FileStrategy::WritableDir() + "/DebugLog", MaxFileSize);
+        } catch (const IoError& error) {
+            problem = error.Message();
+        }
     }
+    if (problem)
+        return TurnOff(*problem);
     _enable = writable;
     Write("------------------------------------------");
 }
@@ -68,9 +76,27 @@ void GameLogger::WriteList(StringArg format, std::span<const Any> obj)
     const String line = Format("{0}{1}{2} {3}:{4}:{5} {6}\n", now.Year(), now.Month(), now.Day(), now.Hour(),
         now.Minute(), now.Second(), obj.empty() ? String(format.View()) : FormatList(format, obj));
 
-    const std::scoped_lock lock(_mutex);
-    if (_file)
-        _file->Append(AsBytes(line.ToUtf8()));
+    String problem;
+    {
+        const std::scoped_lock lock(_mutex);
+        if (!_file)
+            return;
+        try {
+            _file->Append(AsBytes(line.ToUtf8()));
+            return;
+        } catch (const IoError& error) {
+            // Dropped under the lock, so that of the threads that write at once only one says so.
+            _file.reset();
+            problem = error.Message();
+        }
+    }
+    TurnOff(problem);
+}
+
+void GameLogger::TurnOff(const String& problem)
+{
+    _enable = false;
+    Engine::Log::Warning("The debug log is off: " + problem);
 }
 
 } // namespace Zeph

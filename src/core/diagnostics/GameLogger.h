@@ -20,7 +20,8 @@ public:
     static void SetInstance(std::shared_ptr<GameLogger> logger);
 
     /// Opens the file, keeping what earlier runs wrote, and enables the logger. Without a writable directory it
-    /// disables the logger instead.
+    /// disables the logger instead. A file that cannot be opened or written (read-only or full storage, a directory
+    /// in its place) turns the logger off with one warning, so that nobody who logs has to expect an error.
     void Init();
     void SetLogEnable(bool enable) { _enable = enable; }
     /// Closes the file.
@@ -39,6 +40,8 @@ public:
     }
 
 private:
+    void TurnOff(const String& problem);
+
     std::atomic<bool> _enable = false;
     std::mutex _mutex;
     std::optional<CappedFile> _file;

@@ -3,6 +3,8 @@
 #include "base/Delegate.h"
 #include "base/Error.h"
 
+#include <atomic>
+
 namespace Zeph::Engine {
 
 enum class LogType { Error, Assert, Warning, Log, Exception };
@@ -34,6 +36,22 @@ void DeliverQueued();
 
 /// Tells a handler that its entry came from another thread.
 bool IsDeliveringQueued();
+
+/// Says once that something keeps failing, such as a write to full storage, rather than at every attempt, and again
+/// only after it has worked in between. Any thread.
+class FailureWarning {
+public:
+    /// Logs `text` as a warning unless this failure has already been said.
+    void Failed(const String& text)
+    {
+        if (!_said.exchange(true))
+            Warning(text);
+    }
+    void Succeeded() { _said = false; }
+
+private:
+    std::atomic<bool> _said = false;
+};
 
 /// Runs `body`; an exception goes to the log instead of the caller. Says whether it ran to its end.
 template <class Body>

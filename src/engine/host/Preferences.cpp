@@ -36,11 +36,15 @@ struct Store {
     /// Returns what is wrong with the file, if anything.
     std::optional<String> Read()
     {
+        if (Directory::Exists(FilePath))
+            return "A directory is in the way";
         if (!File::Exists(FilePath))
             return std::nullopt;
         try {
             return Adopt(ParseJson(AsText(File::ReadAllBytes(FilePath))));
         } catch (const FormatError& error) {
+            return error.Message();
+        } catch (const IoError& error) {
             return error.Message();
         }
     }
@@ -61,6 +65,28 @@ struct Store {
 };
 
 std::optional<Store> loaded;
+Log::FailureWarning saveFailure;
+
+/// Keeps what a damaged file holds out of the way of the next save, for whoever wants to look at it.
+void SetAside(const String& path)
+{
+    const String aside = path + ".damaged";
+    try {
+        if (!Directory::Exists(path)) {
+            File::Copy(path, aside);
+            return;
+        }
+    } catch (const IoError&) {
+        // Full or failing storage: a move needs neither room nor reading.
+    }
+    try {
+        Directory::Delete(aside);
+        File::Delete(aside);
+        File::Move(path, aside);
+    } catch (const IoError& error) {
+        Log::Warning("The damaged preferences stay where they are: " + error.Message());
+    }
+}
 
 Store& Loaded()
 {
@@ -71,7 +97,7 @@ Store& Loaded()
     // In place before anything is logged, since a listener of the log may read preferences.
     loaded = std::move(store);
     if (problem) {
-        File::Copy(loaded->FilePath, loaded->FilePath + ".damaged");
+        SetAside(loaded->FilePath);
         loaded->IsDirty = true;
         Log::Error(loaded->FilePath + ": " + *problem);
     }
@@ -151,9 +177,16 @@ void Save()
     Json json = Json::object();
     for (const auto& [key, value] : loaded->Values)
         json[key.ToUtf8()] = std::visit([](const auto& held) { return Json(held); }, value);
-    Directory::Create(Path::GetDirectoryName(loaded->FilePath));
-    File::WriteAllText(loaded->FilePath, ToJsonText(json, 2));
+    try {
+        Directory::Create(Path::GetDirectoryName(loaded->FilePath));
+        File::WriteAllText(loaded->FilePath, ToJsonText(json, 2));
+    } catch (const IoError& error) {
+        // Still dirty, so that the next save, by anyone, writes them.
+        saveFailure.Failed("The preferences are kept in memory until they can be saved: " + error.Message());
+        return;
+    }
     loaded->IsDirty = false;
+    saveFailure.Succeeded();
 }
 
 } // namespace Zeph::Engine::Preferences

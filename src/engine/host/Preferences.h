@@ -5,8 +5,8 @@
 /// Small values that last from run to run, kept in "preferences.json" in the writable directory. Changes reach the
 /// file on Save, which the engine also calls when the app is paused and when it quits. Main thread only.
 ///
-/// A key holds one type at a time; asked for another, it gives the fallback. A damaged file is reported in the log and
-/// kept as "preferences.json.damaged", and whatever is readable in it is still used.
+/// A key holds one type at a time; asked for another, it gives the fallback. A damaged file, or a directory in its
+/// place, is reported in the log and kept as "preferences.json.damaged", and whatever is readable in it is still used.
 namespace Zeph::Engine::Preferences {
 
 String GetString(const String& key, const String& fallback = {});
@@ -22,7 +22,8 @@ bool HasKey(const String& key);
 void DeleteKey(const String& key);
 void DeleteAll();
 
-/// Does nothing when nothing has changed. A kill at any moment leaves either the old values or the new.
+/// Does nothing when nothing has changed. A kill at any moment leaves either the old values or the new. Values that
+/// cannot be written (full storage, say) stay in memory for the next Save, with one warning until a save works again.
 void Save();
 
 } // namespace Zeph::Engine::Preferences

@@ -25,6 +25,8 @@ struct Configuration {
     bool DebugMode = false;
 } configuration;
 
+Log::FailureWarning reportFailure;
+
 Severity SeverityOf(LogType type)
 {
     switch (type) {
@@ -109,9 +111,11 @@ void ReportCaught(const String& name, const String& message, const String& stack
         CappedFile(Application::WritablePath() + "/CrashReports", MaxReportsSize)
             .Append(AsBytes((ToJsonText(report) + "\n").ToUtf8()));
     } catch (const IoError& error) {
-        Log::Warning("Can't write a crash report: " + error.Message());
+        // Full storage would otherwise say so at every error that the game logs.
+        reportFailure.Failed("Can't write crash reports: " + error.Message());
         return;
     }
+    reportFailure.Succeeded();
     if (configuration.DebugMode)
         Log::Info("Reported " + name);
 }

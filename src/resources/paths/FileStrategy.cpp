@@ -14,6 +14,8 @@ namespace {
 
 using namespace Engine;
 
+Log::FailureWarning copyFailure;
+
 void Delete(const char* logPrefix, const String& fileName)
 {
     const String path = WritableDir() + '/' + fileName;
@@ -48,19 +50,28 @@ String FindOrCopyDB(const String& dbName)
 {
     const String source = ReadOnlyDir() + '/' + dbName;
     String target = WritableDir() + '/' + dbName;
-    Directory::Create(Path::GetDirectoryName(target));
     if (File::Exists(target))
         return target;
 
     Log::Info("Database not in Persistent path");
-    if (!source.Contains("://")) {
-        File::Copy(source, target);
+    if (source.Contains("://")) {
+        Directory::Create(Path::GetDirectoryName(target));
+        const WebRequest request = WebRequest::GetShipped(source);
+        if (request.NetworkError())
+            throw IoError(*request.NetworkError());
+        File::WriteAllBytes(target, request.Data());
         return target;
     }
-    const WebRequest request = WebRequest::GetShipped(source);
-    if (request.NetworkError())
-        throw IoError(*request.NetworkError());
-    File::WriteAllBytes(target, request.Data());
+    try {
+        Directory::Create(Path::GetDirectoryName(target));
+        File::Copy(source, target);
+    } catch (const IoError& error) {
+        if (!File::Exists(source))
+            throw;
+        copyFailure.Failed("Shipped databases are read where they are: " + error.Message());
+        return source;
+    }
+    copyFailure.Succeeded();
     return target;
 }
 

@@ -14,7 +14,9 @@ String WritableAssetBundleDir();
 String HotFixDll();
 
 /// The path of the database's writable copy, which is made from the shipped one on first use and never refreshed.
-/// Throws, leaving no copy behind, when the shipped one cannot be read.
+/// Throws, leaving no copy behind, when the shipped one cannot be read. Where the storage refuses the copy (full,
+/// read-only) a shipped file in a plain folder is given instead, to be read until a later call can copy it; one in
+/// the app's package cannot be opened from there, and throws.
 String FindOrCopyDB(const String& dbName);
 
 /// A missing file is no error for any of these.

@@ -12,6 +12,12 @@ namespace Zeph::ZpPathInternal {
 
 using namespace Engine;
 
+namespace {
+
+Log::FailureWarning copyFailure;
+
+} // namespace
+
 String WritableDir()
 {
     return Application::WritablePath();
@@ -33,8 +39,14 @@ std::optional<Bytes> ReadAllBytesFromReadPath(const String& fileName)
         return std::nullopt;
     }
     const String target = ZpPath::GetWritePath(fileName).value();
-    Directory::Create(Path::GetDirectoryName(target));
-    File::WriteAllBytes(target, request.Data());
+    try {
+        Directory::Create(Path::GetDirectoryName(target));
+        File::WriteAllBytes(target, request.Data());
+        copyFailure.Succeeded();
+    } catch (const IoError& error) {
+        // Only a copy: the next read takes the shipped file again.
+        copyFailure.Failed("Shipped files are read without keeping a copy: " + error.Message());
+    }
     return request.TakeData();
 }
 

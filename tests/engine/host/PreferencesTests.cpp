@@ -1,10 +1,13 @@
+#include "base/Directory.h"
 #include "base/File.h"
 #include "engine/host/Application.h"
 #include "engine/host/Preferences.h"
 #include "support/LogCapture.h"
 #include "support/Paths.h"
+#include "support/SmallDisk.h"
 
 #include <csignal>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -77,6 +80,62 @@ TEST_F(SavedPreferences, AnUnreadableFileIsReportedAndGivesFallbacks)
     _folder.Write("data/preferences.json", R"({"version":"1.)");
     EXPECT_EQ(Preferences::GetString("version", "none"), "none");
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("preferences.json: Invalid JSON")));
+}
+
+TEST_F(SavedPreferences, WhatFullStorageCannotTakeIsSavedLaterAndSaidOnce)
+{
+    const Testing::LogCapture log;
+    std::filesystem::create_directory(_folder / "data");
+    const Testing::SmallDisk disk(_folder / "data");
+    SKIP_UNLESS_MOUNTED(disk);
+    disk.Fill();
+    for (int round = 0; round < 3; ++round) {
+        Preferences::SetInt("round", round);
+        Preferences::Save();
+    }
+    EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("No space left on device")));
+    EXPECT_FALSE(File::Exists(_folder / "data/preferences.json"));
+
+    // The next save writes what the failed ones could not, with nothing new to set.
+    disk.Free();
+    Preferences::Save();
+    EXPECT_THAT(File::ReadAllText(_folder / "data/preferences.json").ToUtf8(), HasSubstr(R"("round": 2)"));
+
+    disk.Fill();
+    Preferences::SetInt("round", 3);
+    Preferences::Save();
+    EXPECT_THAT(log.Warnings(), SizeIs(2));
+    EXPECT_EQ(Preferences::GetInt("round"), 3);
+}
+
+TEST_F(SavedPreferences, ADirectoryInPlaceOfTheFileIsMovedAside)
+{
+    const Testing::LogCapture log;
+    const String inside = _folder.Write("data/preferences.json/inside", "kept");
+    _folder.Write("data/preferences.json.damaged", "an older damaged file");
+    Preferences::SetInt("set", 1);
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("preferences.json: A directory is in the way")));
+    Preferences::Save();
+    EXPECT_THAT(log.Warnings(), IsEmpty());
+    EXPECT_EQ(File::ReadAllText(_folder / "data/preferences.json.damaged/inside"), "kept");
+    EXPECT_THAT(File::ReadAllText(_folder / "data/preferences.json").ToUtf8(), HasSubstr(R"("set": 1)"));
+}
+
+TEST_F(SavedPreferences, ADamagedFileOnFullStorageIsMovedAsideWhole)
+{
+    const Testing::LogCapture log;
+    std::filesystem::create_directory(_folder / "data");
+    const Testing::SmallDisk disk(_folder / "data");
+    SKIP_UNLESS_MOUNTED(disk);
+    const std::string content = R"({"huge":18446744073709551615,"version":"1.0"})";
+    const String path = _folder.Write("data/preferences.json", content);
+    disk.Fill();
+    EXPECT_EQ(Preferences::GetString("version"), "1.0");
+    EXPECT_EQ(File::ReadAllText(path + ".damaged"), content);
+
+    disk.Free();
+    Preferences::Save();
+    EXPECT_EQ(File::ReadAllText(path).ToUtf8(), "{\n  \"version\": \"1.0\"\n}");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "support/LogCapture.h"
 #include "support/PixelTest.h"
+#include "support/SmallDisk.h"
 #include "support/Stage.h"
 
 #include <filesystem>
@@ -190,6 +191,33 @@ TEST_F(DrawingTest, LinkedProgramsAreKeptForTheNextRunAndADamagedOneIsCompiledAg
         EXPECT_NE(inode, written.at(name)) << name;
     nextRun();
     EXPECT_EQ(drawAndList(), rewritten);
+}
+
+TEST_F(DrawingTest, FullStorageKeepsNoProgramAndSaysSoOnce)
+{
+    const std::string folder = Writable.Path() + "/ShaderCache";
+    std::filesystem::create_directories(folder);
+    const SmallDisk disk(folder);
+    SKIP_UNLESS_MOUNTED(disk);
+    disk.Fill();
+    Device::Set(CreateGlesDevice(folder));
+    AddSquare({}, 50, Red);
+    const auto drawAndWait = [] {
+        StepFrames(1);
+        BackgroundQueue::Shared().Run([] {}).wait();
+    };
+    drawAndWait();
+    EXPECT_THAT(Pixel(100, 100), IsColor(255, 0, 0));
+    AddSquare({60, 0, 0}, 20, Green, Shader::Find("Sprites/Default"));
+    drawAndWait();
+    const std::vector<String> warnings = TakeLog(LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_TRUE(warnings[0].Contains("No space left on device")) << warnings[0].ToUtf8();
+
+    disk.Free();
+    Device::Set(CreateGlesDevice(folder));
+    drawAndWait();
+    EXPECT_FALSE(std::filesystem::is_empty(folder));
 }
 
 TEST_F(DrawingTest, InstancesAndPropertyBlocksLeaveTheSharedMaterialAlone)

@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "base/Path.h"
 #include "base/Zlib.h"
+#include "engine/host/Log.h"
 
 #include <cstring>
 #include <functional>
@@ -17,6 +18,9 @@ namespace {
 // A file: the magic, the binary's format, the length of the key and the key, the CRC-32 of the binary and the binary.
 // The key is what the program was made from, so that a file found under another key's name is refused.
 constexpr char Magic[4] = {'Z', 'P', 'G', '2'};
+
+/// Any thread: the files are written on the background queue.
+Log::FailureWarning storeFailure;
 
 template <class Number>
 void Append(Bytes& file, Number number)
@@ -53,7 +57,8 @@ ProgramCache::ProgramCache(String folder)
     try {
         // Here rather than by the writer, which must not bring back a folder that has been deleted meanwhile.
         Directory::Create(folder);
-    } catch (const IoError&) {
+    } catch (const IoError& error) {
+        storeFailure.Failed("Linked shaders are not kept for the next run: " + error.Message());
         return;
     }
     _folder = std::move(folder);
@@ -129,8 +134,9 @@ void ProgramCache::Store(GLuint program, const std::string& vertex, const std::s
     BackgroundQueue::Shared().Run([path = PathOf(key), file = std::move(file)] {
         try {
             File::WriteAllBytes(path, file);
-        } catch (const IoError&) {
-            // The next run compiles again.
+            storeFailure.Succeeded();
+        } catch (const IoError& error) {
+            storeFailure.Failed("Linked shaders are not kept for the next run: " + error.Message());
         }
     });
 }
