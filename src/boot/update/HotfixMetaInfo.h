@@ -29,6 +29,8 @@ public:
     int Size() const { return _size; }
 
     String ToString() const;
+    /// The same entry with another size, such as that of the bytes stored.
+    HotfixMetaInfo WithSize(int size) const;
 
 private:
     void AppendLine(String& text) const;

@@ -18,6 +18,7 @@
 #include "platform/PlatformSdk.h"
 #include "platform/reporting/BuglySDK.h"
 #include "platform/reporting/CrashAgent.h"
+#include "resources/paths/FileStrategy.h"
 #include "ui/dialogs/Alert.h"
 
 namespace Zeph::VersionManager {
@@ -52,9 +53,10 @@ String PlatformValue(IPlatform& platform, bool isInnerTest)
 String VersionValue(IPlatform& platform)
 {
     const String current = Regex(R"(([0-9\.]+))").Match(GetVersion()).Value;
-    // Earlier updates skipped the files of a language chosen since, so the service has to offer them again.
+    // Earlier updates skipped the files of a language chosen since, or files have been found damaged: the service has
+    // to offer them again.
     const bool isNewLanguage = Preferences::GetString(KeyPreLangCode) != Lang::CurrentLangCode();
-    return platform.IsOversea() && isNewLanguage ? GetOriginVersion() : current;
+    return (platform.IsOversea() && isNewLanguage) || InstalledFiles::IsRepairPending() ? GetOriginVersion() : current;
 }
 
 UpdateInfo ReadInfo(const JsonRecord& record)
@@ -84,6 +86,8 @@ void Dispatch(const P_UpdateData& answer)
 {
     switch (answer.type) {
     case UpdateType::NONE:
+        // Not even the installed version has a patch, so nothing of one can be repaired.
+        InstalledFiles::EndRepair();
         return OnUpdateFinish({}, false, UpdateType::NONE);
     case UpdateType::HOT_UPDATE:
         return HotUpdate(answer);
@@ -108,10 +112,18 @@ bool Init(const Func<String>& originVerisionGetter)
     }
     installedVersion = originVerisionGetter;
     BuglySDK::GetVersion = &GetVersion;
-    if (Preferences::HasKey(KeyOriginVersion) && GetOriginVersion() == installedVersion())
-        return false;
-    ResetVersion();
-    return true;
+    FileStrategy::DamagedFileFound = &InstalledFiles::Forget;
+    if (!Preferences::HasKey(KeyOriginVersion) || GetOriginVersion() != installedVersion()) {
+        ResetVersion();
+        return true;
+    }
+    try {
+        // Before the first check, which then asks for what was dropped. A new app version deletes the patches instead.
+        InstalledFiles::DropDamaged();
+    } catch (const Error& error) {
+        Log::Warning("The installed files cannot be checked: " + error.Message());
+    }
+    return false;
 }
 
 void CheckInited()
@@ -174,8 +186,10 @@ void OnData(const std::optional<String>& response, const std::optional<String>& 
 void HotUpdate(const P_UpdateData& updateData)
 {
     HotUpdateManager::Instance().HotUpdate(updateData, [info = updateData.data](const std::optional<String>& error) {
-        if (!error || error->IsEmpty())
+        if (!error || error->IsEmpty()) {
             SetVersion(info.ver);
+            InstalledFiles::EndRepair();
+        }
         Preferences::SetString(KeyPreLangCode, Lang::CurrentLangCode());
         Log::Guard(Preferences::Save);
         OnUpdateFinish(error, info.force == 1, UpdateType::HOT_UPDATE);
