@@ -25,7 +25,8 @@ public:
     const std::optional<String>& Path() const { return _path; }
     /// Unset for a line with fewer than two.
     const std::optional<String>& Md5() const { return _md5; }
-    /// Only for showing progress.
+    /// In a patch's list only for showing progress; in the installed list the size of the bytes stored, which start-up
+    /// compares with the file.
     int Size() const { return _size; }
 
     String ToString() const;
