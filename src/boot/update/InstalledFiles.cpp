@@ -1,6 +1,7 @@
 #include "boot/update/InstalledFiles.h"
 
 #include "base/AtomicFile.h"
+#include "base/BackgroundQueue.h"
 #include "base/Directory.h"
 #include "base/File.h"
 #include "base/FileStream.h"
@@ -89,20 +90,41 @@ void SetRepairPending()
     Engine::Log::Guard(Engine::Preferences::Save);
 }
 
-/// Whether the shipped list has the entry with the same digest, so that reading the file from the read-only directory
-/// gives it. Reads that list at the first call.
-bool IsShipped(const String& path, const HotfixMetaInfo& entry, std::optional<HotfixMetaInfo::Dictionary>& shipped)
+/// The paths of the files that `list`, the installed list, names and that are not as they were stored. Any thread.
+std::vector<String> DamagedIn(const Bytes& list, const Bytes& shippedList, const String& directory)
 {
-    if (!shipped) {
-        try {
-            shipped = HotfixMetaInfo::ToDictionary(
-                GLobal::LoadFileTextFromStreamingAssets(ZpPath::HotfixList, false).value_or(""));
-        } catch (const Error&) {
-            shipped.emplace();
-        }
+    HotfixMetaInfo::Dictionary entries;
+    try {
+        entries = HotfixMetaInfo::ToDictionary(DecodeText(list));
+    } catch (const Error&) {
+        // The update counts it as empty anyway.
+        return {};
     }
-    const HotfixMetaInfo* listed = shipped->TryGet(path);
-    return listed && listed->Md5() == entry.Md5();
+    std::optional<HotfixMetaInfo::Dictionary> shipped;
+    // Whether reading the file from the read-only directory gives it.
+    const auto isShipped = [&](const String& path, const HotfixMetaInfo& entry) {
+        if (!shipped) {
+            try {
+                shipped = HotfixMetaInfo::ToDictionary(DecodeText(shippedList));
+            } catch (const Error&) {
+                shipped.emplace();
+            }
+        }
+        const HotfixMetaInfo* listed = shipped->TryGet(path);
+        return listed && listed->Md5() == entry.Md5();
+    };
+    std::vector<String> damaged;
+    for (const auto& [path, entry] : entries) {
+        // Earlier versions took such paths, and the digests that they listed for them may be false.
+        if (InstalledFiles::Refusal(path)) {
+            damaged.push_back(path);
+            continue;
+        }
+        const std::optional<int64_t> size = File::SizeIfExists(directory + '/' + path);
+        if (size ? *size != entry.Size() : !isShipped(path, entry))
+            damaged.push_back(path);
+    }
+    return damaged;
 }
 
 /// The list with the journal applied; nothing when there is no journal that extends it, or when the list cannot be
@@ -146,45 +168,48 @@ void InstalledFiles::CompactJournal()
     File::Delete(JournalPath());
 }
 
-bool InstalledFiles::DropDamaged()
+std::optional<std::future<std::vector<String>>> InstalledFiles::FindDamaged()
 {
     if (!File::Exists(ListPath()))
+        return std::nullopt;
+    // Read here, since the shipped list may have to come through a web request.
+    Bytes list = File::ReadAllBytes(ListPath());
+    Bytes shipped = GLobal::LoadFileBytesFromStreamingAssets(ZpPath::HotfixList, false).value_or(Bytes());
+    static BackgroundQueue queue;
+    return queue.Run([list = std::move(list), shipped = std::move(shipped), directory = FileStrategy::WritableDir()] {
+        return DamagedIn(list, shipped, directory);
+    });
+}
+
+bool InstalledFiles::Drop(const std::vector<String>& paths)
+{
+    if (paths.empty())
         return false;
     HotfixMetaInfo::Dictionary entries;
     try {
         entries = HotfixMetaInfo::ToDictionary(ReadListText());
     } catch (const Error&) {
-        // The update counts it as empty anyway.
         return false;
     }
-    const String directory = FileStrategy::WritableDir() + '/';
-    std::optional<HotfixMetaInfo::Dictionary> shipped;
-    std::vector<String> damaged;
-    for (const auto& [path, entry] : entries) {
-        // Earlier versions took such paths, and the digests that they listed for them may be false.
-        if (Refusal(path)) {
-            damaged.push_back(path);
-            continue;
-        }
-        const std::optional<int64_t> size = File::SizeIfExists(directory + path);
-        if (size ? *size != entry.Size() : !IsShipped(path, entry, shipped))
-            damaged.push_back(path);
+    String names;
+    for (const String& path : paths) {
+        if (entries.Remove(path))
+            names += (names.IsEmpty() ? "" : ", ") + path;
     }
-    if (damaged.empty())
+    if (names.IsEmpty())
         return false;
-
     // First, so that no kill can leave the entries dropped and the service not asked for them.
     SetRepairPending();
-    String names;
-    for (const String& path : damaged) {
-        entries.Remove(path);
-        names += (names.IsEmpty() ? "" : ", ") + path;
-    }
     WriteList(entries);
     File::Delete(JournalPath());
-    Engine::Log::Warning(Format(
-        "{0} installed files are damaged and will be fetched again: {1}", static_cast<int>(damaged.size()), names));
+    Engine::Log::Warning("Installed files are damaged and will be fetched again: " + names);
     return true;
+}
+
+bool InstalledFiles::DropDamaged()
+{
+    std::optional<std::future<std::vector<String>>> search = FindDamaged();
+    return search && Drop(search->get());
 }
 
 void InstalledFiles::Forget(const String& path)

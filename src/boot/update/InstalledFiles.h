@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 #include "boot/update/HotfixMetaInfo.h"
 
+#include <future>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -18,7 +19,7 @@ class FileStream;
 /// length of the list; Commit writes the list whole and drops the journal.
 ///
 /// A file that is damaged after it was stored loses its entry, so that the next update fetches it again: at start-up
-/// when its metadata shows it (DropDamaged), and when a reader fails to open it (Forget). The entry of a stored file
+/// when its metadata shows it (FindDamaged), and when a reader fails to open it (Forget). The entry of a stored file
 /// keeps the size of the bytes stored, whatever the patch's list said.
 class InstalledFiles {
 public:
@@ -28,9 +29,14 @@ public:
     /// files cannot be written.
     static void CompactJournal();
 
-    /// Drops the entries of the files that are not as they were stored: missing, unless the shipped list has the same
+    /// Starts looking for the files that are not as they were stored: missing, unless the shipped list has the same
     /// file, not a file, or of another size. Looks at metadata only, so an overwrite of equal length goes unnoticed
-    /// until a reader fails to open the file. Gives whether it dropped any. Throws when the list cannot be written.
+    /// until a reader fails to open the file. The look runs on a thread of its own, since it takes a moment per entry;
+    /// nothing when no file has been stored. Throws when the lists cannot be read.
+    static std::optional<std::future<std::vector<String>>> FindDamaged();
+    /// Drops the entries of these files, and gives whether the list had any. Throws when it cannot be written.
+    static bool Drop(const std::vector<String>& paths);
+    /// Both at once.
     static bool DropDamaged();
     /// Drops the entry of a file below the writable directory that turned out damaged when it was opened, if the list
     /// has one, also while an update is storing files. Logs a failure instead of throwing, since any reader may call

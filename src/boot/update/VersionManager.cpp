@@ -35,6 +35,8 @@ constexpr const char* KeyPreLangCode = "PreLangCode";
 Func<String> installedVersion;
 String cachedVersion;
 ResultHandler resultHandler;
+/// Started at Init and ended by the first check.
+std::optional<std::future<std::vector<String>>> damageSearch;
 
 bool IsSwitchedOn(const char* preference)
 {
@@ -118,8 +120,9 @@ bool Init(const Func<String>& originVerisionGetter)
         return true;
     }
     try {
-        // Before the first check, which then asks for what was dropped. A new app version deletes the patches instead.
-        InstalledFiles::DropDamaged();
+        // While the splash screens show; the first check drops what it finds, and then asks for it. A new app version
+        // deletes the patches instead.
+        damageSearch = InstalledFiles::FindDamaged();
     } catch (const Error& error) {
         Log::Warning("The installed files cannot be checked: " + error.Message());
     }
@@ -146,6 +149,15 @@ void Check(const ResultHandler& onUpdateFinish)
 
 void CheckUpdate()
 {
+    if (damageSearch) {
+        std::future<std::vector<String>> search = std::move(*damageSearch);
+        damageSearch.reset();
+        try {
+            InstalledFiles::Drop(search.get());
+        } catch (const Error& error) {
+            Log::Warning("The damaged installed files stay listed: " + error.Message());
+        }
+    }
     const String url = GetUpdateUrl(IsSwitchedOn("hotUpdateTest"));
     ZPHttp::Instance()->Send(Lang::Get("正在检查游戏版本。"), url, &OnData, false);
 }
