@@ -5,20 +5,49 @@
 #include "base/File.h"
 #include "base/Format.h"
 #include "base/Path.h"
-#include "base/Regex.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <random>
 
 namespace Zeph {
 
-void AtomicFile::DeleteLeftovers(const String& directory)
+namespace {
+
+constexpr StringView OwnSuffix = u".atomic";
+constexpr StringView EarlierSuffix = u".tmp";
+constexpr size_t RandomDigits = 8;
+
+/// Whether the name ends in a dot, eight lowercase hexadecimal digits and `suffix`.
+bool EndsLikeTemporary(StringView path, StringView suffix)
 {
-    const Regex temporaryName(R"(\.[0-9a-f]{8}\.tmp$)");
+    if (path.size() < suffix.size() + RandomDigits + 2 || !path.ends_with(suffix))
+        return false;
+    const StringView digits = path.substr(path.size() - suffix.size() - RandomDigits, RandomDigits);
+    const char16_t dot = path[path.size() - suffix.size() - RandomDigits - 1];
+    return dot == u'.' && std::ranges::all_of(digits, [](char16_t digit) {
+        return (digit >= u'0' && digit <= u'9') || (digit >= u'a' && digit <= u'f');
+    });
+}
+
+} // namespace
+
+bool AtomicFile::IsTemporaryName(StringView path)
+{
+    return IsOwnTemporaryName(path) || EndsLikeTemporary(path, EarlierSuffix);
+}
+
+bool AtomicFile::IsOwnTemporaryName(StringView path)
+{
+    return EndsLikeTemporary(path, OwnSuffix);
+}
+
+void AtomicFile::DeleteLeftovers(const String& directory, const std::function<bool(const String& path)>& isKept)
+{
     try {
         for (const String& path : Directory::GetFiles(directory, Directory::Search::Recursive)) {
-            if (temporaryName.IsMatch(path))
+            if (IsTemporaryName(path) && !(isKept && isKept(path)))
                 File::Delete(path);
         }
     } catch (const IoError&) {
@@ -27,7 +56,7 @@ void AtomicFile::DeleteLeftovers(const String& directory)
 }
 
 AtomicFile::AtomicFile(String path)
-    : _path(std::move(path)), _temporaryPath(Format("{0}.{1:x8}.tmp", _path, std::random_device()())),
+    : _path(std::move(path)), _temporaryPath(Format("{0}.{1:x8}", _path, std::random_device()()) + String(OwnSuffix)),
       _stream(_temporaryPath, FileStream::Mode::CreateNew)
 {
 }

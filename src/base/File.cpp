@@ -24,6 +24,14 @@ int64_t Size(const String& path)
     return status.st_size;
 }
 
+std::optional<int64_t> SizeIfExists(const String& path)
+{
+    struct stat status {};
+    if (path.Contains(u'\0') || stat(path.ToUtf8().c_str(), &status) != 0 || S_ISDIR(status.st_mode))
+        return std::nullopt;
+    return status.st_size;
+}
+
 Bytes ReadAllBytes(const String& path)
 {
     return FileStream(path, FileStream::Mode::Read).ReadAll();

@@ -2,6 +2,8 @@
 
 #include "base/Bytes.h"
 
+#include <optional>
+
 /// Whole-file operations, for any thread. Failures throw IoError, which names the path. Every write replaces the file
 /// atomically (see AtomicFile) and needs its directory to exist.
 namespace Zeph::File {
@@ -9,6 +11,8 @@ namespace Zeph::File {
 /// False for a directory and for a path that is not valid.
 bool Exists(const String& path);
 int64_t Size(const String& path);
+/// From one look at the metadata: nothing for a directory, a missing file and a path that is not valid.
+std::optional<int64_t> SizeIfExists(const String& path);
 
 Bytes ReadAllBytes(const String& path);
 /// UTF-8, with or without a byte-order mark.

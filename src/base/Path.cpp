@@ -43,6 +43,15 @@ bool IsContained(const String& relativePath)
         std::find(segments.begin(), segments.end(), "..") == segments.end();
 }
 
+bool IsPlainRelative(const String& relativePath)
+{
+    if (!IsContained(relativePath))
+        return false;
+    const std::vector<String> segments = relativePath.SplitAny("/\\");
+    return std::none_of(
+        segments.begin(), segments.end(), [](const String& segment) { return segment.IsEmpty() || segment == "."; });
+}
+
 std::string ToNative(const String& path)
 {
     if (path.IsEmpty())

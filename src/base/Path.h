@@ -18,6 +18,10 @@ String GetExtension(const String& path);
 /// Whether a name from outside stays below the directory it is combined with: it is not empty or absolute and has no
 /// ".." segment, whichever kind of slash it uses.
 bool IsContained(const String& relativePath);
+/// Whether such a name is also the only spelling of its file: contained, and without empty or "." segments, which
+/// "a//b" and "./a/b" would have. Two different names of this kind never lead to the same file, except on a file system
+/// that ignores case.
+bool IsPlainRelative(const String& relativePath);
 
 /// The path as the operating system takes it. Throws ArgumentError when it is empty or holds a zero unit.
 std::string ToNative(const String& path);

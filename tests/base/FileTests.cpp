@@ -94,6 +94,39 @@ TEST(Path, TakesPathsApartAndSpotsEscapes)
     EXPECT_TRUE(Path::IsContained("a/..b/c.."));
     for (const char* escaping : {"", "/a", "\\a", "..", "a/../../b", "a\\..\\..\\b"})
         EXPECT_FALSE(Path::IsContained(escaping)) << escaping;
+
+    // Each of these names a file that a plainer path names too.
+    for (const char* roundabout : {"t//a", "./t/a", "t/./a", "t/", "t\\.\\a", "..", ""})
+        EXPECT_FALSE(Path::IsPlainRelative(roundabout)) << roundabout;
+    for (const char* plain : {"t/a", ".t/a.", "t/..a", "a"})
+        EXPECT_TRUE(Path::IsPlainRelative(plain)) << plain;
+}
+
+TEST_F(Files, OnlyTemporaryFilesAreTakenForLeftovers)
+{
+    const String kept = _folder.Write("t/keep.0badf00d.tmp", "a patch's");
+    const String earlier = _folder.Write("t/old.0123abcd.tmp", "left by an earlier version");
+    const String lookalikes[] = {_folder.Write("t/a.0BADF00D.tmp", ""), _folder.Write("t/a.0badf00.tmp", ""),
+        _folder.Write("t/a.0badf00d.atomic.txt", ""), _folder.Write("0badf00d.atomic", "")};
+    const auto dieWhileWriting = [&] {
+        AtomicFile file(_folder / "t/new");
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(dieWhileWriting(), KilledBySignal(SIGKILL), "");
+    const String left = String(_folder / "t/new.");
+    const auto isLeft = [&](const String& file) { return file.StartsWith(left); };
+    std::vector<String> files = Directory::GetFiles(_folder / "t");
+    ASSERT_EQ(std::ranges::count_if(files, isLeft), 1);
+    for (const String& file : files)
+        EXPECT_EQ(AtomicFile::IsOwnTemporaryName(file), isLeft(file)) << file;
+
+    AtomicFile::DeleteLeftovers(_folder.Path(), [&](const String& path) { return path == kept; });
+    files = Directory::GetFiles(_folder.Path(), Directory::Search::Recursive);
+    EXPECT_THAT(files, Contains(kept));
+    EXPECT_THAT(files, Not(Contains(earlier)));
+    EXPECT_EQ(std::ranges::count_if(files, isLeft), 0);
+    for (const String& lookalike : lookalikes)
+        EXPECT_THAT(files, Contains(lookalike));
 }
 
 TEST_F(Files, ZipArchivesAreExchangedWithOtherTools)

@@ -193,21 +193,54 @@ TEST_F(HotUpdateTest, OnMobileDataItAsksFirstAndHugeTotalsStayPositive)
     EXPECT_FLOAT_EQ(downloader->Slider->NormalizedValue(), 30000 / 4e9f);
 }
 
-TEST_F(HotUpdateTest, NoPathLeavesTheWritableDirectory)
+TEST_F(HotUpdateTest, NoPathLeavesTheWritableDirectoryOrReachesTheClientsOwnFiles)
 {
     const std::string outside = content.Folder() / "outside";
-    const std::string paths[] = {"../outside", "a/../../outside", "..\\outside", outside, std::string("a\0b", 3)};
-    for (const std::string& path : paths) {
+    const std::string leaves = "leaves the writable directory";
+    const std::string roundabout = "has an empty or \".\" segment";
+    const std::string own = "names one of the client's own files";
+    const std::pair<std::string, std::string> cases[] = {{"../outside", leaves}, {"a/../../outside", leaves},
+        {"..\\outside", leaves}, {outside, leaves}, {std::string("a\0b", 3), leaves}, {"t//dup.bin", roundabout},
+        {"./t/dup.bin", roundabout}, {"t/./dup.bin", roundabout}, {"t/", roundabout}, {"preferences.json", own},
+        {"Preferences.JSON", own}, {"preferences.json.damaged", own}, {"_files.journal", own},
+        {"ShaderCache/program", own}, {"DebugLog", own}, {"CrashReports", own}, {"t/dup.bin.0badf00d.atomic", own}};
+    for (const auto& [path, reason] : cases) {
         server.Offer({{path, "x"}});
-        for (const char* shortened : {"/outside", "/patch/a"})
+        for (const char* shortened : {"/outside", "/patch/a", "/patch/t/dup.bin"})
             server.Serve(shortened, "x");
         Launch();
-        EXPECT_THAT(AwaitDialog(), HasSubstr("leaves the writable directory")) << path;
+        EXPECT_THAT(AwaitDialog(), HasSubstr(reason)) << path;
         Press("Ok");
         Press("No");
     }
     EXPECT_FALSE(File::Exists(outside));
     EXPECT_EQ(ReadData("_files.txt"), "(none)");
+    EXPECT_EQ(ReadData("t/dup.bin"), "(none)");
+    EXPECT_THAT(ReadData("preferences.json"), StartsWith("{"));
+}
+
+TEST_F(HotUpdateTest, TwoSpellingsOfOneFileFailAndAFileThatLooksTemporaryIsKept)
+{
+    server.Offer({{"t/dup.bin", "one"}, {"t//dup.bin", "two"}, {"t/keep.0badf00d.tmp", "kept"}});
+    Launch();
+    EXPECT_THAT(AwaitDialog(), AllOf(StartsWith("更新失败: "), HasSubstr("\"t//dup.bin\" has an empty")));
+    Press("Ok");
+    Press("Yes");
+    EXPECT_THAT(AwaitGame(), Contains("shipped started"));
+    EXPECT_EQ(ReadData("t/dup.bin"), "one");
+    EXPECT_THAT(ReadData("_files.txt"),
+        AllOf(HasSubstr(PatchServer::ListOf({{"t/dup.bin", "one"}, {"t/keep.0badf00d.tmp", "kept"}})),
+            Not(HasSubstr("t//dup.bin"))));
+
+    // The next update clears away what killed writes left, and only that.
+    WriteData("t/keep.1badf00d.atomic", "");
+    WriteData("t/other.0badf00d.tmp", "");
+    server.Offer({{"t/dup.bin", "one"}, {"t/keep.0badf00d.tmp", "kept"}, {"t/more", "1"}});
+    VersionManager::CheckUpdate();
+    EXPECT_THAT(AwaitDialog(), StartsWith("更新成功"));
+    EXPECT_EQ(ReadData("t/keep.0badf00d.tmp"), "kept");
+    EXPECT_EQ(ReadData("t/keep.1badf00d.atomic"), "(none)");
+    EXPECT_EQ(ReadData("t/other.0badf00d.tmp"), "(none)");
 }
 
 TEST_F(HotUpdateTest, AnUnreadableInstalledListCountsAsEmptyAndAnUnwritableOneFailsTheFile)

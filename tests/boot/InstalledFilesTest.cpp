@@ -132,5 +132,67 @@ TEST_F(InstalledFilesTest, AJournalLeftByAKillIsCompactedAndOneWithoutItsListIsD
     EXPECT_EQ(Read("_files.txt"), PatchServer::ListOf({{"c", "3"}}));
 }
 
+TEST_F(InstalledFilesTest, AtStartUpEntriesOfFilesThatAreNotAsStoredAreDropped)
+{
+    ReadOnly.Write("_files.txt", PatchServer::ListOf({{"shipped", "s"}, {"changed", "old"}}));
+    Writable.Write("_files.txt",
+        PatchServer::ListOf({{"shipped", "s"}, {"changed", "new"}, {"good", "g"}, {"short", "abc"}, {"gone", "1"},
+            {"dir", "d"}, {"t//odd", "x"}}));
+    for (const char* name : {"good", "t/odd"})
+        Writable.Write(name, "g");
+    Writable.Write("short", "ab");
+    Writable.Write("dir/inside", "d");
+    EXPECT_FALSE(InstalledFiles::IsRepairPending());
+
+    EXPECT_TRUE(InstalledFiles::DropDamaged());
+    EXPECT_EQ(Read("_files.txt"), PatchServer::ListOf({{"shipped", "s"}, {"good", "g"}}));
+    EXPECT_TRUE(InstalledFiles::IsRepairPending());
+    EXPECT_FALSE(InstalledFiles::DropDamaged());
+
+    // What is compared is the size stored, not the one that the patch's list claims.
+    const HotfixMetaInfo claimed = HotfixMetaInfo::ToList("big|" + Entry("", "abc").Md5().value() + "|9999").at(0);
+    InstalledFiles installed;
+    installed.Store(claimed, AsBytes("abc"));
+    // Once a directory without listed files is out of the way.
+    installed.Store(Entry("dir", "d"), AsBytes("d"));
+    installed.Store(Entry("e/f", "x"), AsBytes("x"));
+    EXPECT_THROW(installed.Store(Entry("e", "y"), AsBytes("y")), IoError);
+    installed.Commit();
+    EXPECT_EQ(Read("_files.txt"),
+        PatchServer::ListOf({{"shipped", "s"}, {"good", "g"}, {"big", "abc"}, {"dir", "d"}, {"e/f", "x"}}));
+    EXPECT_FALSE(InstalledFiles::DropDamaged());
+    EXPECT_TRUE(InstalledFiles::Refusal("_files.txt"));
+    EXPECT_FALSE(InstalledFiles::Refusal("t/_files.txt"));
+}
+
+TEST_F(InstalledFilesTest, AFileThatFailsToOpenLosesItsEntryAlsoWhileAnUpdateStores)
+{
+    Writable.Write("_files.txt", PatchServer::ListOf({{"a", "1"}, {"b", "2"}, {"c", "3"}}));
+    InstalledFiles::Forget("elsewhere");
+    EXPECT_FALSE(InstalledFiles::IsRepairPending());
+    InstalledFiles::Forget("a");
+    EXPECT_EQ(Read("_files.txt"), PatchServer::ListOf({{"b", "2"}, {"c", "3"}}));
+    EXPECT_TRUE(InstalledFiles::IsRepairPending());
+
+    InstalledFiles installed;
+    installed.Store(Entry("d", "4"), AsBytes("4"));
+    InstalledFiles::Forget("b");
+    // A kill now would leave a list without it.
+    EXPECT_EQ(InstalledFiles::ReadListText(), PatchServer::ListOf({{"c", "3"}, {"d", "4"}}));
+    EXPECT_FALSE(installed.Has(Entry("b", "2")));
+    installed.Commit();
+    EXPECT_EQ(Read("_files.txt"), PatchServer::ListOf({{"c", "3"}, {"d", "4"}}));
+
+    // An update that did not fetch it again leaves the repair pending.
+    InstalledFiles::EndRepair();
+    EXPECT_TRUE(InstalledFiles::IsRepairPending());
+    InstalledFiles again;
+    again.Store(Entry("a", "1"), AsBytes("1"));
+    again.Store(Entry("b", "2"), AsBytes("2"));
+    again.Commit();
+    InstalledFiles::EndRepair();
+    EXPECT_FALSE(InstalledFiles::IsRepairPending());
+}
+
 } // namespace
 } // namespace Zeph::Testing

@@ -5,6 +5,7 @@
 #include "boot/update/FileListJournal.h"
 #include "boot/update/InstalledFiles.h"
 #include "core/helpers/Util.h"
+#include "core/sqlite/SQLiteConnection.h"
 #include "engine/host/Application.h"
 #include "support/SmallDisk.h"
 #include "support/TestContent.h"
@@ -12,6 +13,7 @@
 #include "support/boot/PatchServer.h"
 #include "support/boot/Process.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <random>
 #include <thread>
@@ -33,7 +35,15 @@ protected:
     void SetGame(const std::string& edition, const std::string& cardPart) const
     {
         content.Add("__Scripts.dll", std::string(AsText(File::ReadAllBytes(GameAssembly(edition)))));
-        content.Add("Card.prefab", R"({"children": [{"name": ")" + cardPart + R"("}]})");
+        if (cardPart != "New")
+            return content.Add("Card.prefab", R"({"children": [{"name": ")" + cardPart + R"("}]})");
+        // The new card shows an image of a bundle that only the new manifest names as one that it needs.
+        for (const char* suffix : {"", ".meta"}) {
+            const Bytes image = File::ReadAllBytes(SourceDir() + "/content/UI/Panel.png" + suffix);
+            content.Add(std::string("Patch/Mark.png") + suffix, std::string(AsText(image)));
+        }
+        content.Add("Card.prefab", R"({"children": [{"name": "New", "layer": 5,
+            "components": {"RectTransform": {}, "Image": {"Sprite": {"asset": "Patch/Mark"}}}}]})");
     }
 
     Process Launch(const std::string& url, std::vector<std::string> options) const
@@ -44,37 +54,147 @@ protected:
         return {"zeph-client", options};
     }
 
+    struct Run {
+        std::string Output;
+        int Status;
+    };
+
+    /// Runs a client that is not headless to its end, pressing wherever the button of the dialog that reports an
+    /// update would be until the game has said something. Needs a display.
+    Run RunClicking(const std::string& url, const std::string& entry) const
+    {
+        Process client = Launch(url, {"--entry", entry});
+        // The only thing to click is that button, somewhere below the middle.
+        for (int attempt = 0; attempt < 400 && !client.WaitForOutput("game: ", 100ms) && !client.HasEnded();
+             ++attempt) {
+            const String click = Format("xdotool mousemove 400 {0} click 1", 305 + attempt % 8 * 6);
+            EXPECT_EQ(std::system(click.ToUtf8().c_str()), 0);
+        }
+        if (!client.WaitForOutput("game: quit", 20s))
+            client.Kill();
+        const int status = client.Wait();
+        return {client.Output(), status};
+    }
+
+    /// Packs the patched edition and has the dev server offer it. Gives the server's URL.
+    std::string ServePatch(std::optional<Process>& devServer) const
+    {
+        const std::string patch = content.Folder() / "patch";
+        content.PackInto(patch, "'" + SourceDir() + "/content'");
+        devServer.emplace("zeph-devserver",
+            std::vector<std::string>{
+                "--port", "0", "--game-port", "0", "--settings", patch + "/settings.json", "--patch", patch});
+        EXPECT_TRUE(devServer->WaitForOutput("\n"));
+        const String output = devServer->Output();
+        return output.Substring(output.IndexOf("http")).Split('\n').front().ToUtf8();
+    }
+
     TestContent content;
     PatchServer server;
 };
 
 TEST_F(EndToEndTest, APatchRunsInTheLaunchThatFetchedItAndInTheNext)
 {
-    const std::string patch = content.Folder() / "patch";
     SetGame("Patched", "New");
-    content.PackInto(patch, "'" + SourceDir() + "/content'");
-    Process devServer("zeph-devserver",
-        {"--port", "0", "--game-port", "0", "--settings", patch + "/settings.json", "--patch", patch});
-    ASSERT_TRUE(devServer.WaitForOutput("\n"));
-    const String output = devServer.Output();
-    const std::string url = output.Substring(output.IndexOf("http")).Split('\n').front().ToUtf8();
+    std::optional<Process> devServer;
+    const std::string url = ServePatch(devServer);
 
     const VirtualDisplay display;
-    Process first = Launch(url, {"--entry", "SampleGame.Report"});
-    // The only thing to click is the button of the dialog that reports the update, somewhere below the middle.
-    for (int attempt = 0; attempt < 400 && !first.WaitForOutput("game: ", 100ms) && !first.HasEnded(); ++attempt) {
-        const String click = Format("xdotool mousemove 400 {0} click 1", 305 + attempt % 8 * 6);
-        ASSERT_EQ(std::system(click.ToUtf8().c_str()), 0);
-    }
-    ASSERT_THAT(first.Output(), ContainsRegex("game: patched 1\\.[0-9.]+ with New"));
-    EXPECT_EQ(first.Wait(), 0);
+    const Run first = RunClicking(url, "SampleGame.Report");
+    EXPECT_THAT(first.Output, ContainsRegex("game: patched 1\\.[0-9.]+ with New"));
+    EXPECT_EQ(first.Status, 0);
 
     // Whatever it tried to download now would fail.
-    Directory::Delete(patch + "/AssetBundle");
+    Directory::Delete(content.Folder() / "patch/AssetBundle");
     Process second = Launch(url, {"--entry", "SampleGame.Report", "--headless"});
     ASSERT_TRUE(second.WaitForOutput("game: quit")) << second.Output();
     EXPECT_THAT(second.Output(), ContainsRegex("game: patched 1\\.[0-9.]+ with New"));
 }
+
+/// Writes the database "cfg" that the game reads, in both the shipped and the patched edition.
+void AddTable(const TestContent& content, const std::string& text)
+{
+    const TempDir folder;
+    const String path = folder / "cfg";
+    Sqlite::SQLiteConnection database(
+        "key", path, Sqlite::SQLiteOpenFlags::ReadWrite | Sqlite::SQLiteOpenFlags::Create, false);
+    for (const std::string& query : {std::string("CREATE TABLE t (v TEXT)"), "INSERT INTO t VALUES ('" + text + "')"}) {
+        database.SetCommandText(query);
+        database.Prepare();
+        database.Step();
+    }
+    database.Close();
+    content.Add("Files/cfg", std::string(AsText(File::ReadAllBytes(path))));
+}
+
+class DamagedFileTest : public EndToEndTest, public WithParamInterface<const char*> {};
+
+TEST_P(DamagedFileTest, IsFetchedAgainWithinTwoStarts)
+{
+    const std::string file = GetParam();
+    AddTable(content, "old");
+    content.PackWithProjectContent();
+    SetGame("Patched", "New");
+    AddTable(content, "new");
+    std::optional<Process> devServer;
+    const std::string url = ServePatch(devServer);
+    const std::string played = "game: patched 1\\.[0-9.]+ with New, drawn, and new";
+    const VirtualDisplay display;
+    ASSERT_THAT(RunClicking(url, "SampleGame.ReportWithTable").Output, ContainsRegex(played));
+
+    const std::string installed = content.Folder() / "installed";
+    const std::string data = content.WritableDir();
+    ASSERT_EQ(std::system(("cp -a '" + data + "' '" + installed + "'").c_str()), 0);
+    const auto randomBytes = [](size_t count) {
+        std::mt19937 random(static_cast<unsigned>(count));
+        std::string bytes(count, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(random());
+        return bytes;
+    };
+    const struct {
+        const char* Name;
+        std::function<void(const std::string&)> Apply;
+        /// Metadata show it, so the first start fetches the file again and plays.
+        bool IsSeenAtStart;
+    } damages[] = {
+        {"empty", [](const std::string& path) { File::WriteAllText(path, ""); }, true},
+        {"half",
+            [](const std::string& path) {
+                const Bytes bytes = File::ReadAllBytes(path);
+                File::WriteAllBytes(path, ByteSpan(bytes).first(bytes.size() / 2));
+            },
+            true},
+        {"random", [&](const std::string& path) { File::WriteAllText(path, randomBytes(File::Size(path))); }, false},
+        {"deleted", [](const std::string& path) { File::Delete(path); }, true},
+        {"a directory",
+            [](const std::string& path) {
+                File::Delete(path);
+                Directory::Create(path + "/inside");
+            },
+            true},
+    };
+    for (const auto& damage : damages) {
+        Directory::Delete(data);
+        ASSERT_EQ(std::system(("cp -a '" + installed + "' '" + data + "'").c_str()), 0);
+        damage.Apply(data + "/" + file);
+
+        const std::string first = RunClicking(url, "SampleGame.ReportWithTable").Output;
+        if (damage.IsSeenAtStart)
+            EXPECT_THAT(first, ContainsRegex(played)) << damage.Name;
+        EXPECT_THAT(RunClicking(url, "SampleGame.ReportWithTable").Output, ContainsRegex(played)) << damage.Name << "\n"
+                                                                                                  << first;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest,
+    Values("AssetBundle/p_card.zbundle", "AssetBundle/resloadmanifest.zbundle", "cfg"),
+    [](const TestParamInfo<const char*>& info) {
+        const std::string name = Path::GetFileNameWithoutExtension(info.param).ToUtf8();
+        return name == "p_card" ? std::string("Bundle")
+            : name == "cfg"     ? std::string("Database")
+                                : std::string("Manifest");
+    });
 
 TEST_F(EndToEndTest, RunsAnAssemblyOfOnesOwnInEveryMode)
 {

@@ -151,7 +151,10 @@ void HotUpdateManager::StartWithConsent(const UpdatePointer& update, const std::
         total += entry.Size();
     }
     const Action<> start = [this, update, jobs] {
-        AtomicFile::DeleteLeftovers(FileStrategy::WritableDir());
+        // A patch may deliver a file whose name looks like one that earlier versions left.
+        const int prefix = FileStrategy::WritableDir().Length() + 1;
+        AtomicFile::DeleteLeftovers(FileStrategy::WritableDir(),
+            [&](const String& path) { return update->Installed.Lists(path.Substring(prefix)); });
         RunPass(update, jobs, true);
     };
     if (Application::InternetReachability() == NetworkReachability::LocalAreaNetwork)

@@ -63,6 +63,13 @@ String HotfixMetaInfo::ToString() const
     return Format("path={0}, md5=={1}, size={2}", _path, _md5, _size);
 }
 
+HotfixMetaInfo HotfixMetaInfo::WithSize(int size) const
+{
+    HotfixMetaInfo entry = *this;
+    entry._size = size;
+    return entry;
+}
+
 void HotfixMetaInfo::AppendLine(String& text) const
 {
     text += Format("{0}|{1}|{2}\n", _path, _md5, _size);

@@ -25,10 +25,13 @@ public:
     const std::optional<String>& Path() const { return _path; }
     /// Unset for a line with fewer than two.
     const std::optional<String>& Md5() const { return _md5; }
-    /// Only for showing progress.
+    /// In a patch's list only for showing progress; in the installed list the size of the bytes stored, which start-up
+    /// compares with the file.
     int Size() const { return _size; }
 
     String ToString() const;
+    /// The same entry with another size, such as that of the bytes stored.
+    HotfixMetaInfo WithSize(int size) const;
 
 private:
     void AppendLine(String& text) const;

@@ -1,16 +1,23 @@
 #include "boot/update/InstalledFiles.h"
 
 #include "base/AtomicFile.h"
+#include "base/BackgroundQueue.h"
 #include "base/Directory.h"
 #include "base/File.h"
 #include "base/FileStream.h"
+#include "base/Format.h"
 #include "base/Path.h"
 #include "boot/update/FileListJournal.h"
 #include "core/helpers/GLobal.h"
 #include "engine/host/Log.h"
+#include "engine/host/Preferences.h"
+#include "engine/host/Window.h"
+#include "platform/reporting/CrashAgent.h"
 #include "resources/bundles/ZpResUnit.h"
 #include "resources/paths/FileStrategy.h"
 #include "resources/paths/ZpPath.h"
+
+#include <algorithm>
 
 namespace Zeph {
 namespace {
@@ -18,6 +25,20 @@ namespace {
 /// How many replacements one sync of the journal announces. A kill leaves at most this many entries in doubt, and
 /// every one of them is a file that the patch changes anyway.
 constexpr size_t DoubtsPerSync = 16;
+/// Set while the update service has to be asked for every file of the patch again.
+constexpr const char* RepairPendingKey = "patchRepairPending";
+/// The file that GameLogger writes.
+constexpr StringView DebugLogName = u"DebugLog";
+
+/// Files found damaged in this process and not stored since. No list written meanwhile names them.
+std::unordered_set<String>& Damaged()
+{
+    static std::unordered_set<String> paths;
+    return paths;
+}
+
+/// The journal of the object that is storing files, if one is; the pointer outlives moves of that object.
+FileStream* liveJournal = nullptr;
 
 String ListPath()
 {
@@ -32,9 +53,78 @@ String JournalPath()
 /// Gives what it wrote.
 Bytes WriteList(const HotfixMetaInfo::Dictionary& entries)
 {
-    Bytes list = ToUtf8Bytes(HotfixMetaInfo::ToString(entries));
+    Bytes list;
+    if (Damaged().empty()) {
+        list = ToUtf8Bytes(HotfixMetaInfo::ToString(entries));
+    } else {
+        HotfixMetaInfo::Dictionary sound = entries;
+        for (const String& path : Damaged())
+            sound.Remove(path);
+        list = ToUtf8Bytes(HotfixMetaInfo::ToString(sound));
+    }
     File::WriteAllBytes(ListPath(), list);
     return list;
+}
+
+/// The client's own files below the writable directory, by the first segment of their paths. Phones' file systems may
+/// ignore case, and there "Preferences.JSON" is the same file, so case does not count here.
+bool IsClientsOwn(const String& path)
+{
+    if (AtomicFile::IsOwnTemporaryName(path))
+        return true;
+    const int slash = path.IndexOfAny("/\\");
+    const String first = slash < 0 ? path : path.Substring(0, slash);
+    // Also the copies that it keeps beside the file.
+    const StringView preferences = Engine::Preferences::FileName;
+    if (first.Length() >= std::ssize(preferences) &&
+        first.Substring(0, static_cast<int>(preferences.size())).EqualsIgnoreCase(preferences))
+        return true;
+    return std::ranges::any_of(std::initializer_list<StringView>{ZpPath::HotfixList, FileListJournal::FileName,
+                                   Engine::Window::ProgramCacheFolder, CrashAgent::ReportsFileName, DebugLogName},
+        [&](StringView name) { return first.EqualsIgnoreCase(name); });
+}
+
+void SetRepairPending()
+{
+    Engine::Preferences::SetInt(RepairPendingKey, 1);
+    Engine::Log::Guard(Engine::Preferences::Save);
+}
+
+/// The paths of the files that `list`, the installed list, names and that are not as they were stored. Any thread.
+std::vector<String> DamagedIn(const Bytes& list, const Bytes& shippedList, const String& directory)
+{
+    HotfixMetaInfo::Dictionary entries;
+    try {
+        entries = HotfixMetaInfo::ToDictionary(DecodeText(list));
+    } catch (const Error&) {
+        // The update counts it as empty anyway.
+        return {};
+    }
+    std::optional<HotfixMetaInfo::Dictionary> shipped;
+    // Whether reading the file from the read-only directory gives it.
+    const auto isShipped = [&](const String& path, const HotfixMetaInfo& entry) {
+        if (!shipped) {
+            try {
+                shipped = HotfixMetaInfo::ToDictionary(DecodeText(shippedList));
+            } catch (const Error&) {
+                shipped.emplace();
+            }
+        }
+        const HotfixMetaInfo* listed = shipped->TryGet(path);
+        return listed && listed->Md5() == entry.Md5();
+    };
+    std::vector<String> damaged;
+    for (const auto& [path, entry] : entries) {
+        // Earlier versions took such paths, and the digests that they listed for them may be false.
+        if (InstalledFiles::Refusal(path)) {
+            damaged.push_back(path);
+            continue;
+        }
+        const std::optional<int64_t> size = File::SizeIfExists(directory + '/' + path);
+        if (size ? *size != entry.Size() : !isShipped(path, entry))
+            damaged.push_back(path);
+    }
+    return damaged;
 }
 
 /// The list with the journal applied; nothing when there is no journal that extends it, or when the list cannot be
@@ -78,6 +168,102 @@ void InstalledFiles::CompactJournal()
     File::Delete(JournalPath());
 }
 
+std::optional<std::future<std::vector<String>>> InstalledFiles::FindDamaged()
+{
+    if (!File::Exists(ListPath()))
+        return std::nullopt;
+    // Read here, since the shipped list may have to come through a web request.
+    Bytes list = File::ReadAllBytes(ListPath());
+    Bytes shipped = GLobal::LoadFileBytesFromStreamingAssets(ZpPath::HotfixList, false).value_or(Bytes());
+    static BackgroundQueue queue;
+    return queue.Run([list = std::move(list), shipped = std::move(shipped), directory = FileStrategy::WritableDir()] {
+        return DamagedIn(list, shipped, directory);
+    });
+}
+
+bool InstalledFiles::Drop(const std::vector<String>& paths)
+{
+    if (paths.empty())
+        return false;
+    HotfixMetaInfo::Dictionary entries;
+    try {
+        entries = HotfixMetaInfo::ToDictionary(ReadListText());
+    } catch (const Error&) {
+        return false;
+    }
+    String names;
+    for (const String& path : paths) {
+        if (entries.Remove(path))
+            names += (names.IsEmpty() ? "" : ", ") + path;
+    }
+    if (names.IsEmpty())
+        return false;
+    // First, so that no kill can leave the entries dropped and the service not asked for them.
+    SetRepairPending();
+    WriteList(entries);
+    File::Delete(JournalPath());
+    Engine::Log::Warning("Installed files are damaged and will be fetched again: " + names);
+    return true;
+}
+
+bool InstalledFiles::DropDamaged()
+{
+    std::optional<std::future<std::vector<String>>> search = FindDamaged();
+    return search && Drop(search->get());
+}
+
+void InstalledFiles::Forget(const String& path)
+{
+    try {
+        if (liveJournal) {
+            // The object that writes the journal leaves the entry out of the list that it writes next.
+            Damaged().insert(path);
+            SetRepairPending();
+            liveJournal->Write(AsBytes(FileListJournal::Doubt(path)));
+            liveJournal->Sync();
+        } else {
+            if (!File::Exists(ListPath()))
+                return;
+            CompactJournal();
+            const HotfixMetaInfo::Dictionary entries =
+                HotfixMetaInfo::ToDictionary(DecodeText(File::ReadAllBytes(ListPath())));
+            if (!entries.ContainsKey(path))
+                return;
+            Damaged().insert(path);
+            SetRepairPending();
+            WriteList(entries);
+        }
+        Engine::Log::Warning("The damaged file \"" + path + "\" will be fetched again.");
+    } catch (const Error& error) {
+        Engine::Log::Warning("The damaged file \"" + path + "\" stays listed: " + error.Message());
+    }
+}
+
+bool InstalledFiles::IsRepairPending()
+{
+    return Engine::Preferences::HasKey(RepairPendingKey);
+}
+
+void InstalledFiles::EndRepair()
+{
+    // A file found damaged while the update ran was not in its list of downloads.
+    if (!Damaged().empty() || !IsRepairPending())
+        return;
+    Engine::Preferences::DeleteKey(RepairPendingKey);
+    Engine::Log::Guard(Engine::Preferences::Save);
+}
+
+std::optional<String> InstalledFiles::Refusal(const String& path)
+{
+    if (!Path::IsContained(path))
+        return "The path \"" + path + "\" leaves the writable directory.";
+    if (!Path::IsPlainRelative(path))
+        return "The path \"" + path + "\" has an empty or \".\" segment, and another path names its file.";
+    if (IsClientsOwn(path))
+        return "The path \"" + path + "\" names one of the client's own files.";
+    return std::nullopt;
+}
+
 InstalledFiles::InstalledFiles()
 {
     try {
@@ -93,13 +279,30 @@ InstalledFiles::InstalledFiles()
 }
 
 InstalledFiles::InstalledFiles(InstalledFiles&&) noexcept = default;
-InstalledFiles& InstalledFiles::operator=(InstalledFiles&&) noexcept = default;
-InstalledFiles::~InstalledFiles() = default;
+
+InstalledFiles& InstalledFiles::operator=(InstalledFiles&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    CloseJournal();
+    _entries = std::move(other._entries);
+    _journal = std::move(other._journal);
+    _doubted = std::move(other._doubted);
+    _expected = std::move(other._expected);
+    _expectedAt = std::move(other._expectedAt);
+    return *this;
+}
+
+InstalledFiles::~InstalledFiles()
+{
+    CloseJournal();
+}
 
 bool InstalledFiles::Has(const HotfixMetaInfo& entry) const
 {
-    const HotfixMetaInfo* installed = _entries.TryGet(entry.Path().value_or(""));
-    return installed && installed->Md5() == entry.Md5();
+    const String path = entry.Path().value_or("");
+    const HotfixMetaInfo* installed = _entries.TryGet(path);
+    return installed && installed->Md5() == entry.Md5() && !Damaged().contains(path);
 }
 
 void InstalledFiles::Expect(const std::vector<HotfixMetaInfo>& entries)
@@ -115,10 +318,12 @@ void InstalledFiles::Expect(const std::vector<HotfixMetaInfo>& entries)
 void InstalledFiles::Store(const HotfixMetaInfo& entry, ByteSpan data)
 {
     const String name = entry.Path().value_or("");
-    if (!Path::IsContained(name))
-        throw ArgumentError("The path \"" + name + "\" leaves the writable directory.");
+    if (const std::optional<String> refusal = Refusal(name))
+        throw ArgumentError(*refusal);
     const String path = Path::Combine(FileStrategy::WritableDir(), name);
     Directory::Create(Path::GetDirectoryName(path));
+    if (Directory::Exists(path))
+        ClearWay(name, path);
     if (!_journal)
         OpenJournal();
 
@@ -130,10 +335,23 @@ void InstalledFiles::Store(const HotfixMetaInfo& entry, ByteSpan data)
     if (File::Exists(path))
         ZpResUnit::UnloadBundleByFileName(path, false);
     File::WriteAllBytes(path, data);
-    _entries[name] = entry;
+    // What the check at start-up compares with.
+    const HotfixMetaInfo stored = entry.WithSize(static_cast<int>(std::min<size_t>(data.size(), INT32_MAX)));
+    _entries[name] = stored;
     _doubted.erase(name);
+    Damaged().erase(name);
     // Not synced: losing the line costs a download, and the next sync or the list's own write carries it.
-    _journal->Write(AsBytes(FileListJournal::Stored(entry)));
+    _journal->Write(AsBytes(FileListJournal::Stored(stored)));
+}
+
+void InstalledFiles::ClearWay(const String& name, const String& path) const
+{
+    const String below = name + '/';
+    for (const auto& [listed, entry] : _entries) {
+        if (listed.StartsWith(below))
+            throw IoError("The directory \"" + path + "\" holds installed files and cannot give way to a file.");
+    }
+    Directory::Delete(path);
 }
 
 void InstalledFiles::Commit()
@@ -143,7 +361,7 @@ void InstalledFiles::Commit()
     try {
         WriteList(_entries);
         // The journal extends the old list only; whatever becomes of the file, it is no longer in force.
-        _journal.reset();
+        CloseJournal();
         _doubted.clear();
         File::Delete(JournalPath());
     } catch (const Error& error) {
@@ -162,6 +380,14 @@ void InstalledFiles::OpenJournal()
         journal.Commit();
     }
     _journal = std::make_unique<FileStream>(JournalPath(), FileStream::Mode::Append);
+    liveJournal = _journal.get();
+}
+
+void InstalledFiles::CloseJournal()
+{
+    if (_journal && _journal.get() == liveJournal)
+        liveJournal = nullptr;
+    _journal.reset();
 }
 
 void InstalledFiles::PutInDoubt(const String& path)

@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 #include "boot/update/HotfixMetaInfo.h"
 
+#include <future>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -16,6 +17,10 @@ class FileStream;
 ///
 /// Storing a file appends to a journal beside the list (see FileListJournal), so that it costs the same whatever the
 /// length of the list; Commit writes the list whole and drops the journal.
+///
+/// A file that is damaged after it was stored loses its entry, so that the next update fetches it again: at start-up
+/// when its metadata shows it (FindDamaged), and when a reader fails to open it (Forget). The entry of a stored file
+/// keeps the size of the bytes stored, whatever the patch's list said.
 class InstalledFiles {
 public:
     /// The list in the writable directory with its journal applied, else the shipped one, else an empty text.
@@ -23,6 +28,27 @@ public:
     /// Writes the journal into the list, or drops it when it belongs to no list that is still there. Throws when the
     /// files cannot be written.
     static void CompactJournal();
+
+    /// Starts looking for the files that are not as they were stored: missing, unless the shipped list has the same
+    /// file, not a file, or of another size. Looks at metadata only, so an overwrite of equal length goes unnoticed
+    /// until a reader fails to open the file. The look runs on a thread of its own, since it takes a moment per entry;
+    /// nothing when no file has been stored. Throws when the lists cannot be read.
+    static std::optional<std::future<std::vector<String>>> FindDamaged();
+    /// Drops the entries of these files, and gives whether the list had any. Throws when it cannot be written.
+    static bool Drop(const std::vector<String>& paths);
+    /// Both at once.
+    static bool DropDamaged();
+    /// Drops the entry of a file below the writable directory that turned out damaged when it was opened, if the list
+    /// has one, also while an update is storing files. Logs a failure instead of throwing, since any reader may call
+    /// it.
+    static void Forget(const String& path);
+    /// Whether entries have been dropped since the last update that went through: the update service must then be
+    /// asked for everything again, as the installed version would be.
+    static bool IsRepairPending();
+    static void EndRepair();
+    /// Why a patch may not deliver a file to this path below the writable directory: one that leaves it, that has
+    /// another spelling ("a//b", "./a"), or that names one of the client's own files. Nothing for a path that it may.
+    static std::optional<String> Refusal(const String& path);
 
     /// A list that cannot be read counts as empty, so that everything is downloaded again. A journal is compacted
     /// first, as far as that works.
@@ -33,17 +59,21 @@ public:
 
     /// Whether the list has the entry's path with the same digest.
     bool Has(const HotfixMetaInfo& entry) const;
+    /// Whether the list has an entry of this path, whatever its digest.
+    bool Lists(const String& path) const { return _entries.ContainsKey(path); }
 
     /// The files that are about to be stored, in order. It lets one sync of the journal serve several of them.
     void Expect(const std::vector<HotfixMetaInfo>& entries);
-    /// Puts the file into the writable directory, and then records it. Throws for a path that would leave the
-    /// directory, and when the file or the list cannot be written.
+    /// Puts the file into the writable directory, and then records it. A directory in its place goes, unless a listed
+    /// file lies in it. Throws for a path that Refusal refuses, and when the file or the list cannot be written.
     void Store(const HotfixMetaInfo& entry, ByteSpan data);
     /// Writes the whole list and drops the journal; a failure is logged and leaves the journal in force.
     void Commit();
 
 private:
     void OpenJournal();
+    void CloseJournal();
+    void ClearWay(const String& name, const String& path) const;
     void PutInDoubt(const String& path);
 
     HotfixMetaInfo::Dictionary _entries;

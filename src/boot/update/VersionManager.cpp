@@ -18,6 +18,7 @@
 #include "platform/PlatformSdk.h"
 #include "platform/reporting/BuglySDK.h"
 #include "platform/reporting/CrashAgent.h"
+#include "resources/paths/FileStrategy.h"
 #include "ui/dialogs/Alert.h"
 
 namespace Zeph::VersionManager {
@@ -34,6 +35,8 @@ constexpr const char* KeyPreLangCode = "PreLangCode";
 Func<String> installedVersion;
 String cachedVersion;
 ResultHandler resultHandler;
+/// Started at Init and ended by the first check.
+std::optional<std::future<std::vector<String>>> damageSearch;
 
 bool IsSwitchedOn(const char* preference)
 {
@@ -52,9 +55,10 @@ String PlatformValue(IPlatform& platform, bool isInnerTest)
 String VersionValue(IPlatform& platform)
 {
     const String current = Regex(R"(([0-9\.]+))").Match(GetVersion()).Value;
-    // Earlier updates skipped the files of a language chosen since, so the service has to offer them again.
+    // Earlier updates skipped the files of a language chosen since, or files have been found damaged: the service has
+    // to offer them again.
     const bool isNewLanguage = Preferences::GetString(KeyPreLangCode) != Lang::CurrentLangCode();
-    return platform.IsOversea() && isNewLanguage ? GetOriginVersion() : current;
+    return (platform.IsOversea() && isNewLanguage) || InstalledFiles::IsRepairPending() ? GetOriginVersion() : current;
 }
 
 UpdateInfo ReadInfo(const JsonRecord& record)
@@ -84,6 +88,8 @@ void Dispatch(const P_UpdateData& answer)
 {
     switch (answer.type) {
     case UpdateType::NONE:
+        // Not even the installed version has a patch, so nothing of one can be repaired.
+        InstalledFiles::EndRepair();
         return OnUpdateFinish({}, false, UpdateType::NONE);
     case UpdateType::HOT_UPDATE:
         return HotUpdate(answer);
@@ -108,10 +114,19 @@ bool Init(const Func<String>& originVerisionGetter)
     }
     installedVersion = originVerisionGetter;
     BuglySDK::GetVersion = &GetVersion;
-    if (Preferences::HasKey(KeyOriginVersion) && GetOriginVersion() == installedVersion())
-        return false;
-    ResetVersion();
-    return true;
+    FileStrategy::DamagedFileFound = &InstalledFiles::Forget;
+    if (!Preferences::HasKey(KeyOriginVersion) || GetOriginVersion() != installedVersion()) {
+        ResetVersion();
+        return true;
+    }
+    try {
+        // While the splash screens show; the first check drops what it finds, and then asks for it. A new app version
+        // deletes the patches instead.
+        damageSearch = InstalledFiles::FindDamaged();
+    } catch (const Error& error) {
+        Log::Warning("The installed files cannot be checked: " + error.Message());
+    }
+    return false;
 }
 
 void CheckInited()
@@ -134,6 +149,15 @@ void Check(const ResultHandler& onUpdateFinish)
 
 void CheckUpdate()
 {
+    if (damageSearch) {
+        std::future<std::vector<String>> search = std::move(*damageSearch);
+        damageSearch.reset();
+        try {
+            InstalledFiles::Drop(search.get());
+        } catch (const Error& error) {
+            Log::Warning("The damaged installed files stay listed: " + error.Message());
+        }
+    }
     const String url = GetUpdateUrl(IsSwitchedOn("hotUpdateTest"));
     ZPHttp::Instance()->Send(Lang::Get("正在检查游戏版本。"), url, &OnData, false);
 }
@@ -174,8 +198,10 @@ void OnData(const std::optional<String>& response, const std::optional<String>& 
 void HotUpdate(const P_UpdateData& updateData)
 {
     HotUpdateManager::Instance().HotUpdate(updateData, [info = updateData.data](const std::optional<String>& error) {
-        if (!error || error->IsEmpty())
+        if (!error || error->IsEmpty()) {
             SetVersion(info.ver);
+            InstalledFiles::EndRepair();
+        }
         Preferences::SetString(KeyPreLangCode, Lang::CurrentLangCode());
         Log::Guard(Preferences::Save);
         OnUpdateFinish(error, info.force == 1, UpdateType::HOT_UPDATE);

@@ -52,6 +52,11 @@ String GetErrmsg(sqlite3* db)
     return ToText(sqlite3_errmsg16(db)).value_or(String());
 }
 
+Result GetErrcode(sqlite3* db)
+{
+    return Result{sqlite3_errcode(db) & 0xff};
+}
+
 sqlite3_stmt* Prepare2(sqlite3* db, const String& query)
 {
     const std::string utf8 = query.ToUtf8();

@@ -77,6 +77,8 @@ Result Close(sqlite3* db);
 Result BusyTimeout(sqlite3* db, int milliseconds);
 Result Key(sqlite3* db, const String& key);
 String GetErrmsg(sqlite3* db);
+/// The primary code of the last failure on the handle.
+Result GetErrcode(sqlite3* db);
 
 /// Throws "sql error", with the library's reason as the inner error. Null for a query without a statement.
 sqlite3_stmt* Prepare2(sqlite3* db, const String& query);

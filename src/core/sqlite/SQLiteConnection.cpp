@@ -4,6 +4,7 @@
 #include "base/Numeric.h"
 #include "engine/host/Log.h"
 #include "engine/reflect/Boxing.h"
+#include "resources/paths/FileStrategy.h"
 
 namespace Zeph::Sqlite {
 
@@ -35,6 +36,8 @@ SQLiteConnection::SQLiteConnection(
     const Result opened = SQLite3::Open(_databasePath, db, openFlags);
     _handle.reset(db);
     Log::Info(Format("open result = {0}", NameOf(opened)));
+    if (IsDamage(opened))
+        ReportDamage();
     if (opened != Result::OK)
         throw Error(Format("Could not open database file: {0} ({1})", _databasePath, NameOf(opened)));
     SetBusyTimeout(TimeSpan::FromMilliseconds(100));
@@ -57,7 +60,13 @@ void SQLiteConnection::Prepare()
     if (!_handle)
         throw InvalidOperationError("The database is closed.");
     FinalizeStmt();
-    _stmt.reset(SQLite3::Prepare2(Handle(), _commandText));
+    try {
+        _stmt.reset(SQLite3::Prepare2(Handle(), _commandText));
+    } catch (const Error&) {
+        if (IsDamage(SQLite3::GetErrcode(Handle())))
+            ReportDamage();
+        throw;
+    }
 }
 
 void SQLiteConnection::Close()
@@ -98,6 +107,11 @@ Any SQLiteConnection::ReadCol(int index, SQLite3::ColType type, StringArg clrTyp
     if (name == u"Byte[]")
         return Engine::Box(ReadBlob(index));
     throw NotSupportedError(String("Don't know how to read ") + name);
+}
+
+void SQLiteConnection::ReportDamage() const
+{
+    FileStrategy::ReportDamaged(_databasePath);
 }
 
 sqlite3_stmt* SQLiteConnection::Statement() const

@@ -9,7 +9,8 @@ namespace Zeph::Sqlite {
 /// A keyed database with one current statement: set CommandText, Prepare, Step while it gives Row and read the columns,
 /// then FinalizeStmt. A query of only blanks or comments prepares no statement. Without a statement Step gives Misuse
 /// and GetColumnCont 0, as the library's own calls do, and reading a column throws InvalidOperationError. A wrong key
-/// shows at the first Prepare that needs the file. Main thread only.
+/// shows at the first Prepare that needs the file. A file that the library finds corrupt or no database, on opening,
+/// preparing or stepping, is reported to FileStrategy::ReportDamaged. Main thread only.
 class SQLiteConnection {
 public:
     SQLiteConnection(const String& key, String databasePath, SQLiteOpenFlags openFlags, bool storeDateTimeAsTicks);
@@ -26,7 +27,13 @@ public:
     /// Finalises the current statement and compiles CommandText in its place.
     void Prepare();
     /// Never throws: the library's errors come back as the result.
-    SQLite3::Result Step() { return _stmt ? SQLite3::Step(_stmt.get()) : SQLite3::Result::Misuse; }
+    SQLite3::Result Step()
+    {
+        const SQLite3::Result result = _stmt ? SQLite3::Step(_stmt.get()) : SQLite3::Result::Misuse;
+        if (IsDamage(result)) [[unlikely]]
+            ReportDamage();
+        return result;
+    }
     void FinalizeStmt() { _stmt.reset(); }
     /// Finalises the current statement too. Closing again does nothing.
     void Close();
@@ -55,6 +62,11 @@ public:
     Any ReadCol(int index, SQLite3::ColType type, StringArg clrType) const;
 
 private:
+    static bool IsDamage(SQLite3::Result result)
+    {
+        return result == SQLite3::Result::Corrupt || result == SQLite3::Result::NonDBFile;
+    }
+    void ReportDamage() const;
     sqlite3_stmt* Statement() const;
 
     String _databasePath;

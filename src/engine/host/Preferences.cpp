@@ -29,7 +29,7 @@ std::optional<Value> ToValue(const Json& json)
 }
 
 struct Store {
-    String FilePath = Path::Combine(Application::WritablePath(), "preferences.json");
+    String FilePath = Path::Combine(Application::WritablePath(), String(FileName));
     std::map<String, Value> Values;
     bool IsDirty = false;
 

@@ -9,6 +9,9 @@
 /// place, is reported in the log and kept as "preferences.json.damaged", and whatever is readable in it is still used.
 namespace Zeph::Engine::Preferences {
 
+/// Below the writable directory.
+constexpr StringView FileName = u"preferences.json";
+
 String GetString(const String& key, const String& fallback = {});
 int GetInt(const String& key, int fallback = 0);
 float GetFloat(const String& key, float fallback = 0);

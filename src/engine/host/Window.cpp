@@ -26,9 +26,6 @@ extern "C" int dlclose(void*) noexcept
 namespace Zeph::Engine {
 namespace {
 
-/// Below the writable directory.
-constexpr const char* ProgramCacheFolder = "ShaderCache";
-
 /// Leaves room for the title bar.
 constexpr float LargestShareOfDesktop = 0.9f;
 
@@ -120,7 +117,7 @@ void Window::Open(const Options& options)
     _context = SDL_GL_CreateContext(_window);
     Check(_context, "create an OpenGL ES 3 context");
     const String& data = Application::WritablePath();
-    Device::Set(CreateGlesDevice(data.IsEmpty() ? String() : Path::Combine(data, ProgramCacheFolder)));
+    Device::Set(CreateGlesDevice(data.IsEmpty() ? String() : Path::Combine(data, String(ProgramCacheFolder))));
 
     if (_headless)
         return Screen::SetSize(options.Width, options.Height);

@@ -12,6 +12,9 @@ namespace Zeph::Engine {
 /// one at a time, on the main thread.
 class Window {
 public:
+    /// Below the writable directory.
+    static constexpr StringView ProgramCacheFolder = u"ShaderCache";
+
     struct Options {
         String Title;
         /// The screen in pixels.

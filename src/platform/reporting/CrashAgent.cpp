@@ -108,7 +108,7 @@ void ReportCaught(const String& name, const String& message, const String& stack
         {"name", name}, {"message", message}, {"stack", stackTrace}};
     try {
         // Opened for each report, so that one still lands after the writable directory has been emptied.
-        CappedFile(Application::WritablePath() + "/CrashReports", MaxReportsSize)
+        CappedFile(Application::WritablePath() + '/' + String(ReportsFileName), MaxReportsSize)
             .Append(AsBytes((ToJsonText(report) + "\n").ToUtf8()));
     } catch (const IoError& error) {
         // Full storage would otherwise say so at every error that the game logs.

@@ -7,6 +7,9 @@
 /// dropped. Main thread only.
 namespace Zeph::CrashAgent {
 
+/// The file of reports, below the writable directory.
+constexpr StringView ReportsFileName = u"CrashReports";
+
 constexpr size_t MaxReportsSize = 4 << 20;
 
 enum class Severity { Log, Debug, Info, Warning, Assert, Error, Exception };

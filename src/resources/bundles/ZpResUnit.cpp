@@ -8,6 +8,7 @@
 #include "engine/reflect/ClassOf.h"
 #include "engine/reflect/Registry.h"
 #include "resources/bundles/ZpResManifest.h"
+#include "resources/paths/FileStrategy.h"
 
 namespace Zeph::ZpResUnit {
 
@@ -53,6 +54,7 @@ Ref<AssetBundle> TryOpen(const String& path, const String& bundleName)
         return AssetBundle::Open(file, static_cast<int64_t>(GetHeadOffset(bundleName)));
     } catch (const Error& error) {
         Log::Warning(error.Message());
+        FileStrategy::ReportDamaged(file);
         return nullptr;
     }
 }

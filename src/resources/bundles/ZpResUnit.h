@@ -2,8 +2,9 @@
 
 #include "resources/bundles/ZpResData.h"
 
-/// The bundle cache behind ZPResources. A bundle in the writable directory hides the shipped one, unless it is damaged.
-/// What cannot be loaded gives null and, where it is required, an error in the log. Main thread only.
+/// The bundle cache behind ZPResources. A bundle in the writable directory hides the shipped one, unless it is damaged,
+/// which FileStrategy::ReportDamaged is told. What cannot be loaded gives null and, where it is required, an error in
+/// the log. Main thread only.
 namespace Zeph::ZpResUnit {
 
 /// Builds the tables from the manifest; every load starts with it. Throws once when the manifest is missing or bad,

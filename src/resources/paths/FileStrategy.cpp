@@ -90,4 +90,13 @@ void ClearBinaryFile(const String& fileName)
     Delete("delete binary file: ", fileName);
 }
 
+void ReportDamaged(StringView path)
+{
+    const StringView directory = WritableDir();
+    if (!DamagedFileFound || directory.empty() || path.size() <= directory.size() + 1 || !path.starts_with(directory) ||
+        path[directory.size()] != u'/')
+        return;
+    DamagedFileFound(String(path.substr(directory.size() + 1)));
+}
+
 } // namespace Zeph::FileStrategy

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Delegate.h"
 #include "base/String.h"
 
 /// The app's two directories, and the files that are copied into or cleared from the writable one. Main thread only.
@@ -23,5 +24,12 @@ String FindOrCopyDB(const String& dbName);
 void ClearHotUpdateFile();
 void ClearDatabase();
 void ClearBinaryFile(const String& fileName);
+
+/// Told of a file below the writable directory that turned out damaged when it was opened: a bundle that does not open,
+/// a database that the library calls corrupt. Takes its path relative to that directory. The list of installed files
+/// listens, so that the next update fetches the file again; the readers need not know of it.
+inline Action<const String&> DamagedFileFound;
+/// Passes the file on to DamagedFileFound when it lies below the writable directory; ignores it otherwise.
+void ReportDamaged(StringView path);
 
 } // namespace Zeph::FileStrategy

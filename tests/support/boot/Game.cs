@@ -1,4 +1,5 @@
 using Zeph.Engine;
+using Zeph.Sqlite;
 
 /// A game that says in the log what happens to it. It has the name that the start scene asks for.
 public class SampleGame
@@ -20,6 +21,41 @@ public class SampleGame
         Transform card = ZPResources.LoadInstance("Card").Transform;
         Say($"{Edition} {VersionManager.GetVersion()} with {card.GetChild(0).Name}");
         Application.Quit();
+    }
+
+    /// Also whether the card has its image, and the text of the table "t" in the database "cfg" or why that cannot be
+    /// read.
+    public void ReportWithTable()
+    {
+        string table;
+        try
+        {
+            table = ReadTable();
+        }
+        catch (System.Exception exception)
+        {
+            table = exception.Message;
+        }
+        Transform part = ZPResources.LoadInstance("Card").Transform.GetChild(0);
+        Image image = part.GetComponent<Image>();
+        string look = image != null && image.Sprite != null ? "drawn" : "blank";
+        Say($"{Edition} {VersionManager.GetVersion()} with {part.Name}, {look}, and {table}");
+        Application.Quit();
+    }
+
+    static string ReadTable()
+    {
+        var connection = new SQLiteConnection("key", FileStrategy.FindOrCopyDB("cfg"), SQLiteOpenFlags.ReadOnly);
+        try
+        {
+            connection.CommandText = "SELECT v FROM t";
+            connection.Prepare();
+            return connection.Step() == SQLite3.Result.Row ? (string)connection.ReadCol(0, typeof(string)) : "no row";
+        }
+        finally
+        {
+            connection.Close();
+        }
     }
 
     public void Recheck()
