@@ -8,6 +8,7 @@
 #include "base/Format.h"
 #include "base/Path.h"
 #include "boot/update/FileListJournal.h"
+#include "core/diagnostics/GameLogger.h"
 #include "core/helpers/GLobal.h"
 #include "engine/host/Log.h"
 #include "engine/host/Preferences.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr size_t DoubtsPerSync = 16;
 /// Set while the update service has to be asked for every file of the patch again.
 constexpr const char* RepairPendingKey = "patchRepairPending";
-/// The file that GameLogger writes.
-constexpr StringView DebugLogName = u"DebugLog";
 
 /// Files found damaged in this process and not stored since. No list written meanwhile names them.
 std::unordered_set<String>& Damaged()
@@ -79,8 +78,9 @@ bool IsClientsOwn(const String& path)
     if (first.Length() >= std::ssize(preferences) &&
         first.Substring(0, static_cast<int>(preferences.size())).EqualsIgnoreCase(preferences))
         return true;
-    return std::ranges::any_of(std::initializer_list<StringView>{ZpPath::HotfixList, FileListJournal::FileName,
-                                   Engine::Window::ProgramCacheFolder, CrashAgent::ReportsFileName, DebugLogName},
+    return std::ranges::any_of(
+        std::initializer_list<StringView>{ZpPath::HotfixList, FileListJournal::FileName,
+            Engine::Window::ProgramCacheFolder, CrashAgent::ReportsFileName, GameLogger::FileName},
         [&](StringView name) { return first.EqualsIgnoreCase(name); });
 }
 

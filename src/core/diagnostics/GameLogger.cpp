@@ -42,7 +42,7 @@ void GameLogger::Init()
     if (writable) {
         const std::scoped_lock lock(_mutex);
         try {
-            _file.emplace(FileStrategy::WritableDir() + "/DebugLog", MaxFileSize);
+            _file.emplace(FileStrategy::WritableDir() + '/' + FileName, MaxFileSize);
         } catch (const IoError& error) {
             problem = error.Message();
         }

@@ -14,6 +14,7 @@ namespace Zeph {
 /// is in the file when Write returns.
 class GameLogger {
 public:
+    static constexpr StringView FileName = u"DebugLog";
     static constexpr size_t MaxFileSize = 4 << 20;
 
     static std::shared_ptr<GameLogger> Instance();
