@@ -16,6 +16,15 @@
 #include "ui/screen/UiCameraBinder.h"
 #include "ui/toasts/MessageManager.h"
 
+#if __has_feature(address_sanitizer)
+// At exit the leak checker's tracer faults on a block of dynamic thread-local storage that it misreads (a range of
+// many gigabytes) in the GL driver's threads, and ends the run with a fatal error after every test has passed.
+extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier)
+{
+    return "detect_leaks=0";
+}
+#endif
+
 namespace Zeph {
 namespace {
 
