@@ -262,6 +262,7 @@ TEST_P(SampleScreens, EveryScreenKeepsItsControlsOnTheScreenAndOutsideTheBars)
     });
     ASSERT_NO_FATAL_FAILURE(player.StartAndLogIn("InterpretedHotFix"));
     player.VisitEveryScreen();
+    player.Chat();
     EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
 }
 
