@@ -70,7 +70,14 @@ TEST_F(Pack, RefusesFaultyContentByNameAndWritesNothing)
     const std::tuple<const char*, std::string, const char*> cases[] = {
         {"Card.prefab", Needing({"No/Such"}), "Card.prefab.*no/such"}, {"Card.prefab", "{,", "Card.prefab"},
         {"Card.psd", "", "Card.psd"}, {"A/B/Note.txt", "", "A/B/Note.txt.*o_a_b"},
-        {"My Texts/Note.txt", "", "my texts"}, {"pack.json", R"({"typePacks": {"Txt": 1}})", "Txt"}};
+        {"My Texts/Note.txt", "", "my texts"}, {"pack.json", R"({"typePacks": {"Txt": 1}})", "Txt"},
+        // Loading these would fail for want of what their references name.
+        {"Card.prefab", R"({"components": {"Hint": {"Text": "Body"}}, "children": [{"name": "Body"}]})",
+            R"(Card.prefab: Card:Hint: Hint\.Text: "Body": there is no such Text)"},
+        {"Card.prefab", R"({"children": [{"name": "B", "components": {"Hint": {"Text": "B:Image"}, "Image": {}}}]})",
+            R"(Card/B:Hint: Hint\.Text: "B:Image": there is no such Text)"},
+        {"City.scene", R"({"objects": [{"name": "A", "components": {"Hint": {"Text": "A/T"}}}]})",
+            R"(City.scene: City/A:Hint: Hint\.Text: "A/T": there is no object at this path)"}};
     for (const auto& [path, content, expected] : cases) {
         _content.Add(path, content);
         EXPECT_THAT([&] { _content.Pack(); }, ThrowsMessage<Error>(ContainsRegex(expected)));
