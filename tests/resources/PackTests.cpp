@@ -4,6 +4,8 @@
 #include "base/File.h"
 #include "base/Format.h"
 #include "base/Hex.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/scrolling/ScrollRect.h"
 #include "engine/render/texture/Sprite.h"
 
 #include <filesystem>
@@ -62,6 +64,18 @@ TEST_F(Pack, AnImageInAnAtlasLoadsAsASprite)
     EXPECT_EQ(ZPResources::Load<Engine::Sprite>("ui/icons/gold")->Name(), "Gold");
     EXPECT_THAT(OpenBundles(), ElementsAre("atlas_icons", "d_shader"));
     EXPECT_FALSE(ZpResData::CachedAsset.at("ui/icons/gold").IsCheckBundle);
+}
+
+TEST_F(Pack, TakesTheReferencesThatLoadingResolves)
+{
+    // A graphic brings its RectTransform, which the template does not list.
+    _content.Add("List.prefab", R"({"components": {"ScrollRect": {"Content": "View/Items"}, "Button": {"TargetGraphic":
+        "View:Image"}}, "children": [{"name": "View", "components": {"Image": {}}, "children": [{"name": "Items",
+        "components": {"Image": {}}}]}]})");
+    _content.Pack();
+    const Engine::Ref<Engine::SceneObject> list = ZPResources::LoadInstance("List");
+    EXPECT_EQ(list->GetComponent<Engine::ScrollRect>()->Content->GetSceneObject()->Name(), "Items");
+    EXPECT_EQ(list->GetComponent<Engine::Button>()->TargetGraphic()->GetSceneObject()->Name(), "View");
 }
 
 TEST_F(Pack, RefusesFaultyContentByNameAndWritesNothing)

@@ -3,6 +3,8 @@
 #include "base/Error.h"
 #include "base/Json.h"
 #include "base/Path.h"
+#include "engine/canvas/UIBehaviour.h"
+#include "engine/object/RectTransform.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/ClassOf.h"
@@ -44,7 +46,7 @@ const Json* Find(const Json& node, StringView path)
     return nullptr;
 }
 
-/// Every object has a Transform.
+/// Every object has a Transform, and one with a component of the interface toolkit a RectTransform.
 bool MayHave(const Json& node, const ClassInfo& wanted)
 {
     if (ClassOf<Transform>().IsA(wanted))
@@ -52,9 +54,10 @@ bool MayHave(const Json& node, const ClassInfo& wanted)
     const auto components = node.find("components");
     if (components == node.end() || !components->is_object())
         return false;
+    const bool mayBeRect = ClassOf<RectTransform>().IsA(wanted);
     for (const auto& [name, fields] : components->items()) {
         const ClassInfo* type = Registry::Global().Find(String(name));
-        if (!type || type->IsA(wanted))
+        if (!type || type->IsA(wanted) || (mayBeRect && type->IsA(ClassOf<UIBehaviour>())))
             return true;
     }
     return false;
