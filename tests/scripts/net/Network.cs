@@ -141,6 +141,10 @@ public static class Network
         socket.Connect("127.0.0.1", 1, null, error => Events.Add(error));
         AwaitEvents(3);
         Assert.Contains("connect to 127.0.0.1:1, error: ", Events[2]);
+
+        socket.Connect("127.0.0.1\0.evil", NetHost.Port, () => Events.Add("connected"), error => Events.Add(error));
+        AwaitEvents(4);
+        Assert.Contains("EAI_NONAME", Events[3]);
     }
 
     [Test]
