@@ -121,5 +121,14 @@ TEST_F(Timers, ATimelineFiresItsPointsInOrderOfTime)
     EXPECT_EQ(_calls, "a@1 b@5 ");
 }
 
+TEST(TimeLinePoints, CompareByTime)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::tuple<float, float, int> cases[] = {
+        {1, 1, 0}, {2, 1, 1}, {1, 2, -1}, {-0.0f, 0, 0}, {nan, 1, -1}, {1, nan, -1}, {nan, nan, -1}};
+    for (const auto& [time, other, expected] : cases)
+        EXPECT_EQ(ZPTimeLineArg{time}.CompareTo({other}), expected) << time << " " << other;
+}
+
 } // namespace
 } // namespace Zeph

@@ -101,6 +101,19 @@ TEST_F(Sockets, TriesEveryAddressAndReportsEachFailure)
     EXPECT_TRUE(StepUntil([&] { return Events == std::vector<std::string>{"second try"}; }));
 }
 
+TEST_F(Sockets, ANameWithAControlCharacterResolvesToNothingAndIsLoggedEscaped)
+{
+    GameLogger::Instance()->Init();
+    for (const String& host :
+        {String(StringView(u"127.0.0.1\0.evil", 15)), String("127.0.0.1\r"), String(u"localhost\u0085")})
+        EXPECT_THAT(Attempt(host, Server->Port()), StartsWith("[-2-EAI_NONAME]"));
+    EXPECT_THAT(Server->Peers(), IsEmpty());
+    const std::string log = GameLogger::Instance()->GetLog().ToUtf8();
+    EXPECT_THAT(log, HasSubstr(Format("connect to 127.0.0.1\\x00.evil:{0}\n", Server->Port()).ToUtf8()));
+    EXPECT_THAT(log, HasSubstr("host=127.0.0.1\\x0D, port"));
+    EXPECT_THAT(log, HasSubstr("host=localhost\\x85, port"));
+}
+
 TEST_F(Sockets, ALaterCallSupersedesAnAttempt)
 {
     holdLookups = true;

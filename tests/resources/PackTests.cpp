@@ -4,6 +4,8 @@
 #include "base/File.h"
 #include "base/Format.h"
 #include "base/Hex.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/scrolling/ScrollRect.h"
 #include "engine/render/texture/Sprite.h"
 
 #include <filesystem>
@@ -64,13 +66,32 @@ TEST_F(Pack, AnImageInAnAtlasLoadsAsASprite)
     EXPECT_FALSE(ZpResData::CachedAsset.at("ui/icons/gold").IsCheckBundle);
 }
 
+TEST_F(Pack, TakesTheReferencesThatLoadingResolves)
+{
+    // A graphic brings its RectTransform, which the template does not list.
+    _content.Add("List.prefab", R"({"components": {"ScrollRect": {"Content": "View/Items"}, "Button": {"TargetGraphic":
+        "View:Image"}}, "children": [{"name": "View", "components": {"Image": {}}, "children": [{"name": "Items",
+        "components": {"Image": {}}}]}]})");
+    _content.Pack();
+    const Engine::Ref<Engine::SceneObject> list = ZPResources::LoadInstance("List");
+    EXPECT_EQ(list->GetComponent<Engine::ScrollRect>()->Content->GetSceneObject()->Name(), "Items");
+    EXPECT_EQ(list->GetComponent<Engine::Button>()->TargetGraphic()->GetSceneObject()->Name(), "View");
+}
+
 TEST_F(Pack, RefusesFaultyContentByNameAndWritesNothing)
 {
     _content.Add("A_B/Note.txt", "");
     const std::tuple<const char*, std::string, const char*> cases[] = {
         {"Card.prefab", Needing({"No/Such"}), "Card.prefab.*no/such"}, {"Card.prefab", "{,", "Card.prefab"},
         {"Card.psd", "", "Card.psd"}, {"A/B/Note.txt", "", "A/B/Note.txt.*o_a_b"},
-        {"My Texts/Note.txt", "", "my texts"}, {"pack.json", R"({"typePacks": {"Txt": 1}})", "Txt"}};
+        {"My Texts/Note.txt", "", "my texts"}, {"pack.json", R"({"typePacks": {"Txt": 1}})", "Txt"},
+        // Loading these would fail for want of what their references name.
+        {"Card.prefab", R"({"components": {"Hint": {"Text": "Body"}}, "children": [{"name": "Body"}]})",
+            R"(Card.prefab: Card:Hint: Hint\.Text: "Body": there is no such Text)"},
+        {"Card.prefab", R"({"children": [{"name": "B", "components": {"Hint": {"Text": "B:Image"}, "Image": {}}}]})",
+            R"(Card/B:Hint: Hint\.Text: "B:Image": there is no such Text)"},
+        {"City.scene", R"({"objects": [{"name": "A", "components": {"Hint": {"Text": "A/T"}}}]})",
+            R"(City.scene: City/A:Hint: Hint\.Text: "A/T": there is no object at this path)"}};
     for (const auto& [path, content, expected] : cases) {
         _content.Add(path, content);
         EXPECT_THAT([&] { _content.Pack(); }, ThrowsMessage<Error>(ContainsRegex(expected)));

@@ -1,5 +1,7 @@
 #include "Content.h"
 
+#include "TemplateCheck.h"
+
 #include "base/Directory.h"
 #include "base/Error.h"
 #include "base/File.h"
@@ -51,8 +53,14 @@ void Add(
 
     AssetFile file{source, entryName, KeyOf(entryName.Remove(entryName.Length() - extension.Length())),
         &importer->Class(), language};
-    if (IsJson(file))
-        CollectReferences(ReadJsonFile(source), file.References);
+    if (IsJson(file)) {
+        const Json json = ReadJsonFile(source);
+        CollectReferences(json, file.References);
+        if (file.Class == &ClassOf<SceneObject>())
+            CheckPathReferences(source, json);
+        else if (file.Class == &ClassOf<SceneAsset>() && json.is_object() && json.contains("objects"))
+            CheckPathReferences(source, {{"children", json["objects"]}});
+    }
     if (const std::optional<String> meta = file.MetaSource())
         CollectReferences(ReadJsonFile(*meta), file.References);
     assets[KeyOf(entryName)] = std::move(file);

@@ -1,6 +1,6 @@
 #include "Packer.h"
+#include "bindings/AllBindings.h"
 #include "engine/reflect/Registry.h"
-#include "resources/Bindings.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     CLI11_PARSE(app, argc, argv);
 
     try {
-        Zeph::Engine::Registry::Global().Include(Zeph::RegisterResourcesBindings);
+        Zeph::Engine::Registry::Global().Include(Zeph::RegisterAllBindings);
         Zeph::Pack::Content content;
         for (const std::string& folder : folders)
             content.AddFolder(folder);

@@ -3,6 +3,7 @@
 #include "base/DateTime.h"
 #include "base/Directory.h"
 #include "base/Error.h"
+#include "base/Escape.h"
 #include "base/Format.h"
 #include "engine/host/Log.h"
 #include "resources/paths/FileStrategy.h"
@@ -74,7 +75,7 @@ void GameLogger::WriteList(StringArg format, std::span<const Any> obj)
     // Formatted outside the lock, since an argument's text may come from script code that logs.
     const DateTime now = DateTime::Now();
     const String line = Format("{0}{1}{2} {3}:{4}:{5} {6}\n", now.Year(), now.Month(), now.Day(), now.Hour(),
-        now.Minute(), now.Second(), obj.empty() ? String(format.View()) : FormatList(format, obj));
+        now.Minute(), now.Second(), EscapeControls(obj.empty() ? String(format.View()) : FormatList(format, obj)));
 
     String problem;
     {

@@ -13,8 +13,9 @@ const ZPTimeLineArg* ZPTimeLine::Get(int index) const
 
 void ZPTimeLine::Add(ZPTimeLineArg arg)
 {
+    // After the points of the same time, so that points that tie fire in the order they were added.
     const auto later =
-        std::find_if(_list.begin(), _list.end(), [&](const auto& point) { return point.Time > arg.Time; });
+        std::find_if(_list.begin(), _list.end(), [&](const auto& point) { return point.CompareTo(arg) > 0; });
     _list.insert(later, std::move(arg));
 }
 

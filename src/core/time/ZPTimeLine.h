@@ -6,9 +6,19 @@
 
 namespace Zeph {
 
+/// A point of a time line.
 struct ZPTimeLineArg {
     float Time = 0;
     Action<> Callback;
+
+    /// 0 when both times are equal, 1 when this one's is greater, and -1 otherwise, a time that is not a number
+    /// included.
+    int CompareTo(const ZPTimeLineArg& other) const
+    {
+        if (Time == other.Time)
+            return 0;
+        return Time > other.Time ? 1 : -1;
+    }
 };
 
 /// Fires callbacks at points along the scaled frame time that its owner's calls of Update add up. Main thread only.

@@ -1,5 +1,6 @@
 #include "engine/host/Log.h"
 
+#include "base/Escape.h"
 #include "engine/host/Application.h"
 
 #include <atomic>
@@ -44,8 +45,8 @@ LogCallback& MessageReceived = *new LogCallback();
 void Write(LogType type, const String& text, const String& stack)
 {
     static constexpr const char* Prefixes[] = {"error: ", "assertion: ", "warning: ", "", "exception: "};
-    const std::string line =
-        (Prefixes[static_cast<size_t>(type)] + text + (stack.IsEmpty() ? "" : "\n") + stack.Trim('\n') + "\n").ToUtf8();
+    const String entry = Prefixes[static_cast<size_t>(type)] + text + (stack.IsEmpty() ? "" : "\n") + stack.Trim('\n');
+    const std::string line = (EscapeControls(entry) + "\n").ToUtf8();
     std::fwrite(line.data(), 1, line.size(), stderr);
     exceptionCount += type == LogType::Exception ? 1 : 0;
 

@@ -58,6 +58,54 @@ void ReadNumber(const Json& json, void* value)
     *static_cast<T*>(value) = json.get<T>();
 }
 
+FormatError FieldError(const ClassInfo& info, const SavedField& field, const Error& error)
+{
+    return FormatError(info.Name + "." + field.Name + ": " + error.Message());
+}
+
+class ReferenceWalker {
+public:
+    explicit ReferenceWalker(const ReferenceVisitor& visit) : _visit(visit) {}
+
+    void WalkFields(const ClassInfo& info, const Json& json) const
+    {
+        if (!json.is_object())
+            return;
+        ForEachField(info, [&](const SavedField& field) {
+            const auto member = json.find(field.Name);
+            if (member == json.end())
+                return;
+            try {
+                Walk(*field.Get.Type->Result, *member);
+            } catch (const Error& error) {
+                throw FieldError(info, field, error);
+            }
+        });
+    }
+
+private:
+    void Walk(const TypeInfo& type, const Json& json) const
+    {
+        if (json.is_null())
+            return;
+        if (type.Kind == TypeKind::Ref)
+            return _visit(json, Registry::Global().Get(*type.Arguments[0]->Id));
+        if (type.Kind == TypeKind::Optional)
+            return Walk(*type.Arguments[0], json);
+        if ((type.Kind == TypeKind::Vector || type.Kind == TypeKind::List) && json.is_array()) {
+            for (const Json& item : json)
+                Walk(*type.Arguments[0], item);
+        }
+        if (type.Kind != TypeKind::Named)
+            return;
+        const ClassInfo& info = Registry::Global().Get(*type.Id);
+        if (info.Kind != ClassKind::Mirror && info.Kind != ClassKind::Enum)
+            WalkFields(info, json);
+    }
+
+    const ReferenceVisitor& _visit;
+};
+
 class Reader {
 public:
     explicit Reader(const ReferenceResolver& resolve) : _resolve(resolve) {}
@@ -86,7 +134,7 @@ private:
             Read(type, json, value.Get());
             Assign(field, info, instance, value.Get());
         } catch (const Error& error) {
-            throw FormatError(info.Name + "." + field.Name + ": " + error.Message());
+            throw FieldError(info, field, error);
         }
     }
 
@@ -268,6 +316,11 @@ void ReadSavedFields(Object& object, const Json& json, const ReferenceResolver& 
     const ClassInfo& info = Registry::Global().ClassOf(object);
     Reader(resolve).ReadFields(info, info.FromObject(&object), json);
     TellDeserialized(object);
+}
+
+void ForEachSavedReference(const ClassInfo& info, const Json& json, const ReferenceVisitor& visit)
+{
+    ReferenceWalker(visit).WalkFields(info, json);
 }
 
 void CopySavedFields(Object& from, Object& to, const Counterparts& counterparts)

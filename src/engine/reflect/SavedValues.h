@@ -22,6 +22,14 @@ using ReferenceResolver = Func<Ref<Object>, const Json&, const ClassInfo&>;
 /// takes.
 void ReadSavedFields(Object& object, const Json& json, const ReferenceResolver& resolve);
 
+/// Takes a value that stands for a reference, and the class that it must name.
+using ReferenceVisitor = Action<const Json&, const ClassInfo&>;
+
+/// Shows `visit` each reference that `json`, saved fields of class `info`, holds, without making an object, so that a
+/// tool can check a file. What does not fit is passed over; ReadSavedFields says so. An error of `visit` comes back
+/// with the field's name in front, as one of ReadSavedFields does.
+void ForEachSavedReference(const ClassInfo& info, const Json& json, const ReferenceVisitor& visit);
+
 using Counterparts = std::unordered_map<const Object*, Object*>;
 
 /// `to` is of the class of `from`. Lists are copied, not shared, and references are replaced by their counterparts.

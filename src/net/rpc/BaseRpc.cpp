@@ -208,14 +208,19 @@ int IncreaseIndex(int socketIndex)
 
 int AddRequest(Request request, bool showLoading, bool blockTouch)
 {
-    const int index = IncreaseIndex(request.SocketIndex);
-    if (blockTouch)
-        TouchBlockLayer::Instance()->SetBlock(true);
-    if (showLoading)
-        NetworkLoading::Instance()->Show(request.SocketIndex, index, RpcTimeout);
+    const int socketIndex = request.SocketIndex;
     request.IsBlockTouch = blockTouch;
     request.IsLoading = showLoading;
-    tables.Put(index, std::move(request));
+    const int index = tables.Put(std::move(request));
+    try {
+        if (blockTouch)
+            TouchBlockLayer::Instance()->SetBlock(true);
+        if (showLoading)
+            NetworkLoading::Instance()->Show(socketIndex, index, RpcTimeout);
+    } catch (...) {
+        GetRequest(socketIndex, index);
+        throw;
+    }
     return index;
 }
 

@@ -26,7 +26,8 @@ void Clear();
 void SetGameLogined(bool logined);
 
 /// A request on a socket that is not connected is dropped without a word. One whose frame cannot be written is taken
-/// back, with its indicator and blocker.
+/// back, with its indicator and blocker. While all 2047 requests of the socket wait for answers, another throws an
+/// invalid-operation error and sends nothing.
 void Send(const String& func, const std::optional<String>& paramsJsonString = std::nullopt,
     const MessageCallback& callback = nullptr, bool showLoading = false, bool blockTouch = false,
     int opcode = Opcode::Send::GAME, int socketIndex = 0);
@@ -50,7 +51,7 @@ void OnServerError(const String& message, const Request& request);
 
 /// Hands out the socket's next index. Any thread.
 int IncreaseIndex(int socketIndex);
-/// Registers the request, raises what it asks for and returns its index.
+/// Registers the request under a free index, raises what it asks for and returns the index.
 int AddRequest(Request request, bool showLoading, bool blockTouch);
 /// Takes the request out of its table. Any thread.
 std::optional<Request> GetRequest(int socketIndex, int index);

@@ -1,6 +1,7 @@
 #include "net/rpc/RequestTables.h"
 
-#include "base/Numeric.h"
+#include "base/Error.h"
+#include "base/Format.h"
 
 namespace Zeph {
 
@@ -19,15 +20,23 @@ void RequestTables::Clear()
 int RequestTables::NextIndex(int socketIndex)
 {
     const std::scoped_lock lock(_mutex);
-    int& next = TableOf(socketIndex).NextIndex;
-    return std::exchange(next, next + 1 < SlotCount ? next + 1 : 1);
+    return Advance(TableOf(socketIndex));
 }
 
-void RequestTables::Put(int index, Request request)
+int RequestTables::Put(Request request)
 {
     const std::scoped_lock lock(_mutex);
-    std::optional<Request>& slot = At(TableOf(request.SocketIndex).Slots, index);
-    slot = std::move(request);
+    Table& table = TableOf(request.SocketIndex);
+    for (int tried = 1; tried < SlotCount; ++tried) {
+        const int index = Advance(table);
+        if (!table.Slots[index]) {
+            table.Slots[index] = std::move(request);
+            return index;
+        }
+    }
+    throw InvalidOperationError(
+        Format("All {0} requests of socket {1} are still waiting for answers; nothing was sent.", SlotCount - 1,
+            request.SocketIndex));
 }
 
 std::optional<Request> RequestTables::Take(int socketIndex, int index)
@@ -37,6 +46,11 @@ std::optional<Request> RequestTables::Take(int socketIndex, int index)
     if (index < 1 || index >= SlotCount)
         return std::nullopt;
     return std::exchange(table.Slots[index], std::nullopt);
+}
+
+int RequestTables::Advance(Table& table)
+{
+    return std::exchange(table.NextIndex, table.NextIndex + 1 < SlotCount ? table.NextIndex + 1 : 1);
 }
 
 RequestTables::Table& RequestTables::TableOf(int socketIndex)

@@ -1,8 +1,10 @@
 #include "net/socket/IpAddress.h"
 
 #include "base/Format.h"
+#include "base/Unicode.h"
 #include "net/socket/SocketError.h"
 
+#include <algorithm>
 #include <cstring>
 #include <netdb.h>
 
@@ -10,6 +12,9 @@ namespace Zeph {
 
 std::vector<IpAddress> IpAddress::Resolve(const String& host)
 {
+    // The lookup would read a name with a NUL only up to it, and no name holds a control character.
+    if (std::ranges::any_of(host, Unicode::IsControl))
+        throw SocketError::FromLookup(EAI_NONAME);
     const addrinfo hints = {.ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
     addrinfo* list = nullptr;
     if (const int result = getaddrinfo(host.ToUtf8().c_str(), nullptr, &hints, &list); result != 0)

@@ -9,7 +9,7 @@ namespace Zeph {
 /// An address of either IP version. Any thread.
 class IpAddress {
 public:
-    /// Blocks for the lookup, and throws SocketError when it fails.
+    /// Blocks for the lookup, and throws SocketError when it fails, as it does for a name with a control character.
     static std::vector<IpAddress> Resolve(const String& host);
 
     int Family() const { return _address.ss_family; }

@@ -59,6 +59,28 @@ public static class Network
     }
 
     [Test]
+    public static void ARequestNeverTakesTheSlotOfOneThatWaits()
+    {
+        LogIn();
+        // The server keeps these for ever, since the channel has no history: they fill indexes 2 to 2047, then 1.
+        for (int i = 0; i < 2047; i++)
+            BaseRpc.SendToChat(Opcode.Chat.GET_HISTORY, 9, 0, null);
+        Assert.Throws<InvalidOperationException>(() => BaseRpc.Send("echo", "[\"lost\"]", (s, answer) =>
+            s.RunInMainThread(() => Events.Add("stranger " + answer.JsonString))), "2047");
+
+        NetHost.Send(5, Opcode.Recv.GAME, "for the chat request");
+        NetHost.Send(2048, Opcode.Recv.GAME, "for nobody");
+        TestHost.StepUntil(() => NetHost.DialogTexts().Length > 0);
+        BaseRpc.Send("echo", "[\"mine\"]", (s, answer) =>
+        {
+            string text = answer.Index + " " + answer.JsonString;
+            s.RunInMainThread(() => Events.Add(text));
+        });
+        AwaitEvents(1);
+        Assert.Items("5 [\"mine\"]", Events);
+    }
+
+    [Test]
     public static void ChatPushesAndBytesArrive()
     {
         LogIn();
@@ -119,6 +141,10 @@ public static class Network
         socket.Connect("127.0.0.1", 1, null, error => Events.Add(error));
         AwaitEvents(3);
         Assert.Contains("connect to 127.0.0.1:1, error: ", Events[2]);
+
+        socket.Connect("127.0.0.1\0.evil", NetHost.Port, () => Events.Add("connected"), error => Events.Add(error));
+        AwaitEvents(4);
+        Assert.Contains("EAI_NONAME", Events[3]);
     }
 
     [Test]
