@@ -27,6 +27,7 @@
 #include "support/ui/UiTest.h"
 #include "ui/dialogs/AlertOk.h"
 #include "ui/extension/Lookup.h"
+#include "ui/screen/BannerAdapter.h"
 #include "ui/screen/ScreenAdapt.h"
 
 namespace Zeph {
@@ -189,7 +190,9 @@ private:
         StepSeconds(0.3);
         _look(screen);
         Press(backButton);
-        EXPECT_TRUE(SceneObject::Find("/Shell/Home")) << screen;
+        const Ref<SceneObject> home = SceneObject::Find("/Shell/Home");
+        EXPECT_TRUE(home && home->ActiveInHierarchy())
+            << screen << ": " << testing::PrintToString(backButton) << " took no click";
     }
 
     Action<std::string> _look;
@@ -229,6 +232,21 @@ String PathOf(Ref<Transform> transform)
     return path;
 }
 
+/// Where the banner's bars are drawn now, in screen pixels.
+std::vector<Rect> BarsShown()
+{
+    std::vector<Rect> bars;
+    const Ref<Canvas> banner = BannerAdapter::BannerCanvas;
+    if (!banner || !banner->IsActiveAndEnabled())
+        return bars;
+    for (const char* name : {"Top", "Bottom", "left", "right"}) {
+        const auto bar = UguiExtension::Find<RectTransform>(banner->GetTransform(), name);
+        if (bar->GetSceneObject()->ActiveInHierarchy())
+            bars.push_back(Rect::FromMinMax(ScreenPointOf(bar, {0, 0}), ScreenPointOf(bar, {1, 1})));
+    }
+    return bars;
+}
+
 /// Fails for every control that a player cannot reach: one that leaves the screen, or that lies under the bars
 /// beside or above a layout that the screen is too wide or too tall for.
 void ExpectControlsInView(const std::string& sight)
@@ -236,14 +254,20 @@ void ExpectControlsInView(const std::string& sight)
     constexpr float Slack = 1;
     const Rect view = Rect::FromMinMax(ScreenAdapt::RealOrigin - Vector2(Slack),
         ScreenAdapt::RealOrigin + Vector2(ScreenAdapt::RealWidth, ScreenAdapt::RealHeight) + Vector2(Slack));
+    const Rect screen = Rect::FromMinMax(Vector2(-Slack), Vector2(Screen::Width(), Screen::Height()) + Vector2(Slack));
+    const std::vector<Rect> bars = BarsShown();
     for (const Ref<SceneObject>& root : Scene::Roots()) {
         for (const Ref<Selectable>& control : root->GetComponentsInChildren<Selectable>()) {
             if (!control->IsActiveAndEnabled())
                 continue;
             const Rect area = Rect::FromMinMax(ScreenPointOf(control, {0, 0}), ScreenPointOf(control, {1, 1}));
-            EXPECT_TRUE(view.Contains(area.Min()) && view.Contains(area.Max()))
+            const Rect inner = Rect::FromMinMax(area.Min() + Vector2(Slack), area.Max() - Vector2(Slack));
+            const auto covering = std::ranges::find_if(bars, [&](const Rect& bar) { return bar.Overlaps(inner); });
+            EXPECT_TRUE(view.Contains(area.Min()) && view.Contains(area.Max()) && screen.Contains(area.Min()) &&
+                screen.Contains(area.Max()) && covering == bars.end())
                 << sight << ": " << PathOf(control->GetTransform()) << " lies at " << testing::PrintToString(area)
-                << ", outside " << testing::PrintToString(view);
+                << ", outside " << testing::PrintToString(view)
+                << (covering == bars.end() ? "" : ", under the bar at " + testing::PrintToString(*covering));
         }
     }
 }
@@ -266,7 +290,15 @@ TEST_P(SampleScreens, EveryScreenKeepsItsControlsOnTheScreenAndOutsideTheBars)
     EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SampleScreens, testing::ValuesIn(ScreenShapes), NameOf);
+/// The shapes of the other tests, and the tall phones whose bars grow when the login's taller limit no longer holds.
+std::vector<ScreenShape> SampleShapes()
+{
+    std::vector<ScreenShape> shapes(std::begin(ScreenShapes), std::end(ScreenShapes));
+    shapes.insert(shapes.end(), {{1080, 2400}, {1440, 3200}});
+    return shapes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SampleScreens, testing::ValuesIn(SampleShapes()), NameOf);
 
 // Phones are full all the time.
 class SampleOnFullStorage : ClientBindings, public PixelTest {
