@@ -1,6 +1,9 @@
 // The sample game from the start scene on, against the dev server, played with injected input.
 
+#include "base/Directory.h"
+#include "base/Format.h"
 #include "base/Json.h"
+#include "base/Numeric.h"
 #include "base/Settings.h"
 #include "bindings/AllBindings.h"
 #include "boot/Main.h"
@@ -8,15 +11,20 @@
 #include "devserver/web/UpdateService.h"
 #include "engine/assets/BuiltInAssets.h"
 #include "engine/assets/SceneAsset.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/canvas/editing/InputField.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/host/Application.h"
 #include "engine/host/Frame.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Time.h"
+#include "engine/host/Window.h"
 #include "engine/object/Scene.h"
 #include "engine/reflect/Registry.h"
 #include "engine/reflect/SavedValues.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/texture/Texture2D.h"
 #include "platform/PlatformSdk.h"
 #include "richtext/hypertext/HyperlinkText.h"
 #include "support/InjectedInput.h"
@@ -24,6 +32,7 @@
 #include "support/ResidentMemory.h"
 #include "support/ScreenShapes.h"
 #include "support/SmallDisk.h"
+#include "support/VirtualDisplay.h"
 #include "support/ui/UiTest.h"
 #include "ui/dialogs/AlertOk.h"
 #include "ui/extension/Lookup.h"
@@ -299,6 +308,94 @@ std::vector<ScreenShape> SampleShapes()
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SampleScreens, testing::ValuesIn(SampleShapes()), NameOf);
+
+/// The sample in a real window, which the test resizes as a foldable or a split screen would.
+class SampleResized : ClientBindings, public EngineTest {
+protected:
+    void Resize(int width, int height)
+    {
+        ASSERT_EQ(Xdotool(Format("windowmove 0 0 windowsize {0} {1}", width, height)), 0);
+        ASSERT_TRUE(StepWindowUntil([&] { return Screen::Width() == width && Screen::Height() == height; }));
+        // The script notices in its next update.
+        const int frame = Time::FrameCount() + 2;
+        ASSERT_TRUE(StepWindowUntil([&] { return Time::FrameCount() >= frame; }));
+    }
+
+    /// Through the X server, where the player would.
+    bool RealClick(const Ref<Component>& control, const Func<bool>& done)
+    {
+        const Vector2 point = ScreenPointOf(control);
+        const String click =
+            Format("mousemove {0} {1} click 1", RoundToInt(point.x), RoundToInt(Screen::Height() - point.y));
+        return Xdotool(click) == 0 && StepWindowUntil(done);
+    }
+
+    bool StepWindowUntil(const Func<bool>& done)
+    {
+        return StepUntil([&] {
+            _window.Present();
+            _window.PollEvents();
+            return done();
+        });
+    }
+
+    static void Look(const std::string& sight)
+    {
+        Directory::Create(BuildDir() + "/screenshots");
+        Graphics::CaptureScreenshot(BuildDir() + "/screenshots/sample-resized-" + std::to_string(Screen::Width()) +
+            "x" + std::to_string(Screen::Height()) + "-" + sight + ".png");
+        ExpectControlsInView(sight);
+    }
+
+private:
+    static int Xdotool(const String& actions)
+    {
+        return std::system(("xdotool search --sync --onlyvisible --name 'Zeph sample' " + actions).ToUtf8().c_str());
+    }
+
+    VirtualDisplay _display{2400, 2400};
+    Window _window{{.Title = "Zeph sample", .Width = 750, .Height = 1334}};
+};
+
+TEST_F(SampleResized, FitsEveryShapeThatTheWindowTakesWhileItRuns)
+{
+    Player player([](const std::string& sight) { Look(sight); });
+    ASSERT_NO_FATAL_FAILURE(player.StartAndLogIn("InterpretedHotFix"));
+    const struct {
+        int Width;
+        int Height;
+        AdaptResolution Resolution;
+    } shapes[] = {{2340, 1080, AdaptResolution::Horizontal}, {1080, 2340, AdaptResolution::Vertical},
+        {1812, 2176, AdaptResolution::Horizontal}, {750, 1334, AdaptResolution::Expected},
+        {1440, 3200, AdaptResolution::Vertical}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(testing::Message() << shape.Width << " x " << shape.Height);
+        ASSERT_NO_FATAL_FAILURE(Resize(shape.Width, shape.Height));
+        EXPECT_EQ(ScreenAdapt::Resolution(), shape.Resolution);
+        Look("home");
+        // Drawn, and not under the bars: the title whole, the button in its own colour.
+        const auto title = SceneObject::Find("/Shell/Home/Title")->GetComponent<Text>();
+        for (const Rect& bar : BarsShown()) {
+            EXPECT_FALSE(bar.Overlaps(Rect::FromMinMax(ScreenPointOf(title, {0, 0}), ScreenPointOf(title, {1, 1}))))
+                << "the title lies under the bar at " << testing::PrintToString(bar);
+        }
+        const auto send = SceneObject::Find("/Shell/Home/Card/Send")->GetComponent<Image>();
+        const Vector2 middle = ScreenPointOf(send, {0.03f, 0.5f});
+        EXPECT_THAT(Color32(Graphics::CaptureScreen()->GetPixel(RoundToInt(middle.x), RoundToInt(middle.y))),
+            IsColor(0xF2, 0xB2, 0x4C));
+
+        const auto tile = SceneObject::Find("/Shell/Home/Menu")->GetComponentInChildren<Button>();
+        const Ref<SceneObject> page =
+            UguiExtension::Find(SceneObject::Find("/Shell")->GetTransform(), "Page")->GetSceneObject();
+        EXPECT_TRUE(RealClick(tile, [&] { return page->ActiveInHierarchy(); })) << "the first tile took no click";
+        Look("page");
+        EXPECT_TRUE(RealClick(SceneObject::Find("/Shell/Page/Back")->GetComponent<Button>(), [&] {
+            return !page->ActiveInHierarchy();
+        })) << "Back took no click";
+    }
+    player.VisitEveryScreen();
+    EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
+}
 
 // Phones are full all the time.
 class SampleOnFullStorage : ClientBindings, public PixelTest {
