@@ -119,6 +119,23 @@ TEST_F(DialogTest, ArabicThatArrivesTranslatedReadsFromTheTopAndAFallbackToEngli
     EXPECT_EQ(LinesOf(*fallback->AlertText).size(), 2u);
 }
 
+TEST_F(DialogTest, TheLoadingBoxGrowsWithItsLinesUpToTheScreenAndNeverShrinks)
+{
+    const auto loading = Alert::Loading("Downloading the map\nChecking 3,000 files\nUnpacking\nAlmost done");
+    const auto text = UguiExtension::Find<Text>(loading->GetTransform(), "Box/Text");
+    StepFrames();
+    EXPECT_EQ(LinesOf(*text).size(), 4u);
+    EXPECT_LE(text->PreferredHeight(), text->GetRectTransform()->Size().y);
+
+    const float fourLines = HeightOf(loading, "Box");
+    loading->SetText("Almost done");
+    EXPECT_EQ(HeightOf(loading, "Box"), fourLines);
+
+    loading->SetText(String::Repeat('x', 200).Replace("x", "A line\n"));
+    const float screen = loading->GetComponent<Canvas>()->GetRectTransform()->Size().y;
+    EXPECT_NEAR(HeightOf(loading, "Box"), screen - 200, 0.01);
+}
+
 struct Shape {
     int Width;
     int Height;
