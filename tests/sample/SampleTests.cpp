@@ -25,6 +25,7 @@
 #include "engine/reflect/SavedValues.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/texture/Texture2D.h"
+#include "i18n/Lang.h"
 #include "platform/PlatformSdk.h"
 #include "richtext/hypertext/HyperlinkText.h"
 #include "support/InjectedInput.h"
@@ -39,11 +40,14 @@
 #include "ui/screen/BannerAdapter.h"
 #include "ui/screen/ScreenAdapt.h"
 
+#include <regex>
+
 namespace Zeph {
 namespace {
 
 using namespace Engine;
 using namespace Testing;
+namespace Lang = I18n::Lang;
 
 class Player {
 public:
@@ -62,7 +66,7 @@ public:
 
     ~Player() { Application::Shutdown(); }
 
-    void StartAndLogIn(const char* appMode)
+    void StartAndLogIn(const char* appMode, const char* name = "Ada")
     {
         const Ref<SceneObject> scene = BuiltInAssets::Load<SceneAsset>("Start")->Objects();
         ReadSavedFields(*scene->GetComponentInChildren<Main>(true), {{"_appmode", appMode}}, nullptr);
@@ -74,7 +78,7 @@ public:
 
         Press("/Shell/Home/Card/Login");
         Press("/pfb_LocalAccount/Box/Account");
-        Type("Ada");
+        Type(name);
         Press("/pfb_LocalAccount/Box/Password");
         Type("secret");
         _look("login");
@@ -94,24 +98,24 @@ public:
 
     void VisitEveryScreen()
     {
-        Open("Heroes");
-        EXPECT_EQ(TextAt("/Shell/Page/Body/Cell"), "<b>Hero</b>");
+        Open(Lang::Get("英雄"));
+        EXPECT_EQ(TextAt("/Shell/Page/Body/Cell"), "<b>" + Lang::Get("名字") + "</b>");
         Leave("heroes", "/Shell/Page/Back");
 
-        Open("World map");
+        Open(Lang::Get("世界地图"));
         const String hint = TextAt("/MapScreen/Canvas/Banner/Caption");
         ClickAt(Vector2(Screen::Width(), Screen::Height()) * 0.55f);
         EXPECT_NE(TextAt("/MapScreen/Canvas/Banner/Caption"), hint);
         Leave("map", "/MapScreen/Canvas/Back");
 
-        Open("Widgets");
+        Open(Lang::Get("控件"));
         Fling(ScreenPointOf(At("/Shell/Page/Body/Widgets/List")), {0, 100});
         Leave("widgets", "/Shell/Page/Back");
 
-        Open("Chat");
+        Open(Lang::Get("聊天"));
         Leave("chat-empty", "/Shell/Page/Back");
 
-        Open("Model");
+        Open(Lang::Get("模型"));
         Press("/ModelScreen/Canvas/Details");
         StepSeconds(0.3);
         _look("model-details");
@@ -396,6 +400,66 @@ TEST_F(SampleResized, FitsEveryShapeThatTheWindowTakesWhileItRuns)
     player.VisitEveryScreen();
     EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
 }
+
+/// The sample as a player with a name that does not fit, who then chooses Chinese.
+class SampleTexts : ClientBindings, public testing::WithParamInterface<const char*>, public PixelTest {
+protected:
+    SampleTexts() : PixelTest(750, 1334) {}
+};
+
+/// Fails for every text shown that has an English word in it, leaving out the game's name, the button that changes
+/// the language, the player's name and what the server says.
+void ExpectNoEnglish(const std::string& sight, const String& player)
+{
+    const std::regex word("[A-Za-z]{2,}");
+    for (const Ref<SceneObject>& root : Scene::Roots()) {
+        for (const Ref<Text>& text : root->GetComponentsInChildren<Text>()) {
+            const String path = PathOf(text->GetTransform());
+            if (!text->IsActiveAndEnabled() || path.EndsWith("/Well/Answer"))
+                continue;
+            std::string shown =
+                std::regex_replace(text->GetText().Replace(player, "").ToUtf8(), std::regex("<[^>]*>"), "");
+            shown = std::regex_replace(shown, std::regex("Zeph|EN / "), "");
+            EXPECT_FALSE(std::regex_search(shown, word)) << sight << ": " << path << " shows " << shown;
+        }
+    }
+}
+
+TEST_P(SampleTexts, ANameThatDoesNotFitIsShortenedVisiblyAndChineseReachesEveryScreen)
+{
+    const String name = GetParam();
+    String player = name;
+    Player game([&](const std::string& sight) {
+        SaveScreenshot("sample-texts-" + std::to_string(name.Length()) + "-" + sight);
+        if (Lang::CurrentLangCode() == "zh")
+            ExpectNoEnglish(sight, player);
+    });
+    ASSERT_NO_FATAL_FAILURE(game.StartAndLogIn("InterpretedHotFix", GetParam()));
+
+    // The language's button makes the screen anew.
+    const auto status = [] { return SceneObject::Find("/Shell/Home/Card/Status")->GetComponent<Text>(); };
+    const auto expectShortened = [&](const String& before) {
+        const String shown = status()->GetText();
+        EXPECT_TRUE(shown.StartsWith(before + name.Substring(0, 6)) && shown.EndsWith(u"…")) << shown;
+        EXPECT_LE(status()->PreferredWidth(), status()->GetRectTransform()->Size().x);
+    };
+    expectShortened("Logged in as ");
+
+    ClickPart(SceneObject::Find("/Shell/Home/Language")->GetComponent<Button>(), "");
+    StepFrames();
+    ASSERT_EQ(Lang::CurrentLangCode(), "zh");
+    expectShortened(u"已登录：");
+    // A shortened name is shown without its end.
+    player = status()->GetText().Substring(4).TrimEnd(u"…");
+    SaveScreenshot("sample-texts-" + std::to_string(name.Length()) + "-home-chinese");
+    ExpectNoEnglish("home", player);
+    game.VisitEveryScreen();
+    EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SampleTexts,
+    testing::Values("Donaudampfschifffahrtsgesellschaftskapitän", "欧阳诸葛司马上官皇甫长孙慕容令狐东方西门南宫"),
+    [](const auto& info) { return info.index == 0 ? "German" : "Chinese"; });
 
 // Phones are full all the time.
 class SampleOnFullStorage : ClientBindings, public PixelTest {
