@@ -285,6 +285,24 @@ void ExpectControlsInView(const std::string& sight)
     }
 }
 
+/// Fails for every text shown that has an English word in it, leaving out the game's name, the button that changes
+/// the language, the player's name and what the server says.
+void ExpectNoEnglish(const std::string& sight, const String& player)
+{
+    const std::regex word("[A-Za-z]{2,}");
+    for (const Ref<SceneObject>& root : Scene::Roots()) {
+        for (const Ref<Text>& text : root->GetComponentsInChildren<Text>()) {
+            const String path = PathOf(text->GetTransform());
+            if (!text->IsActiveAndEnabled() || path.EndsWith("/Well/Answer"))
+                continue;
+            std::string shown =
+                std::regex_replace(text->GetText().Replace(player, "").ToUtf8(), std::regex("<[^>]*>"), "");
+            shown = std::regex_replace(shown, std::regex("Zeph|EN / "), "");
+            EXPECT_FALSE(std::regex_search(shown, word)) << sight << ": " << path << " shows " << shown;
+        }
+    }
+}
+
 class SampleScreens : ClientBindings, public testing::WithParamInterface<ScreenShape>, public PixelTest {
 protected:
     SampleScreens() : PixelTest(GetParam().Width, GetParam().Height) {}
@@ -294,11 +312,23 @@ TEST_P(SampleScreens, EveryScreenKeepsItsControlsOnTheScreenAndOutsideTheBars)
 {
     const std::string shape = std::to_string(GetParam().Width) + "x" + std::to_string(GetParam().Height);
     Player player([&](const std::string& sight) {
-        SaveScreenshot("sample-" + shape + "-" + sight);
+        const bool chinese = Lang::CurrentLangCode() == "zh";
+        SaveScreenshot("sample-" + shape + "-" + sight + (chinese ? "-chinese" : ""));
         ExpectControlsInView(sight);
+        if (chinese)
+            ExpectNoEnglish(sight, "Ada");
     });
     ASSERT_NO_FATAL_FAILURE(player.StartAndLogIn("InterpretedHotFix"));
     player.VisitEveryScreen();
+    // Before the chat, whose lines stay in the language they were written in.
+    const auto switchLanguage = [] {
+        ClickPart(SceneObject::Find("/Shell/Home/Language")->GetComponent<Button>(), "");
+        StepFrames();
+    };
+    switchLanguage();
+    ASSERT_EQ(Lang::CurrentLangCode(), "zh");
+    player.VisitEveryScreen();
+    switchLanguage();
     player.Chat();
     EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
 }
@@ -406,24 +436,6 @@ class SampleTexts : ClientBindings, public testing::WithParamInterface<const cha
 protected:
     SampleTexts() : PixelTest(750, 1334) {}
 };
-
-/// Fails for every text shown that has an English word in it, leaving out the game's name, the button that changes
-/// the language, the player's name and what the server says.
-void ExpectNoEnglish(const std::string& sight, const String& player)
-{
-    const std::regex word("[A-Za-z]{2,}");
-    for (const Ref<SceneObject>& root : Scene::Roots()) {
-        for (const Ref<Text>& text : root->GetComponentsInChildren<Text>()) {
-            const String path = PathOf(text->GetTransform());
-            if (!text->IsActiveAndEnabled() || path.EndsWith("/Well/Answer"))
-                continue;
-            std::string shown =
-                std::regex_replace(text->GetText().Replace(player, "").ToUtf8(), std::regex("<[^>]*>"), "");
-            shown = std::regex_replace(shown, std::regex("Zeph|EN / "), "");
-            EXPECT_FALSE(std::regex_search(shown, word)) << sight << ": " << path << " shows " << shown;
-        }
-    }
-}
 
 TEST_P(SampleTexts, ANameThatDoesNotFitIsShortenedVisiblyAndChineseReachesEveryScreen)
 {
