@@ -13,6 +13,8 @@ public class Session
     public string Player => _platform.GetLoginName();
     public string Answer { get; private set; }
     public bool IsOnline { get; private set; }
+    /// <summary>Past the login screen, for good: the interface may use the whole of a tall screen.</summary>
+    public bool HasLoggedIn { get; private set; }
 
     public event Action Changed;
 
@@ -76,6 +78,11 @@ public class Session
         Ask("login", new { name = Player }, Opcode.Send.LOGIN, answer =>
         {
             BaseRpc.SetGameLogined(true);
+            if (!HasLoggedIn)
+            {
+                HasLoggedIn = true;
+                BannerAdapter.SetBannerAdapter(false);
+            }
             Become("已登录：{0}", true);
             SendRequest();
         });

@@ -66,9 +66,23 @@ public class Shell
         return _root.Find("Page/Body");
     }
 
+    /// <summary>A name too long for the line is cut, and says so with an ellipsis, rather than wrapped out of sight.</summary>
+    static void ShowFitted(Text text, string format, string name)
+    {
+        float width = ((RectTransform)text.Transform).SizeDelta.x;
+        text.Value = Lang.Get(format, name);
+        for (int kept = name.Length - 1; kept > 0 && text.PreferredWidth > width; --kept)
+        {
+            // Never half of a character beyond the first 65,536.
+            if (char.IsLowSurrogate(name[kept]))
+                --kept;
+            text.Value = Lang.Get(format, name.Substring(0, kept) + "…");
+        }
+    }
+
     void ShowSession()
     {
-        _root.FindText("Home/Card/Status").Value = Lang.Get(_session.Status, _session.Player);
+        ShowFitted(_root.FindText("Home/Card/Status"), _session.Status, _session.Player ?? "");
         _root.FindText("Home/Card/Well/Answer").Value =
             _session.Answer == null ? "" : Lang.Get("服务器回答：{0}", _session.Answer);
         _root.FindButton("Home/Card/Send").Interactable = _session.IsOnline;

@@ -1,5 +1,6 @@
 using System.Collections.Generic;
 using Zeph.Engine;
+using Zeph.I18n;
 using Zeph.Sqlite;
 
 /// <summary>Shows a table of the encrypted "cfg" database, strongest hero first.</summary>
@@ -19,10 +20,12 @@ public static class HeroTable
     public static void Open(Transform parent)
     {
         int line = 0;
-        AddLine(parent, line++, "<b>Hero</b>", "<b>Level</b>", "<b>Speed</b>");
+        AddLine(parent, line++, Bold("名字"), Bold("等级"), Bold("速度"));
         foreach (Hero hero in ReadHeroes())
-            AddLine(parent, line++, hero.name, hero.level.ToString(), hero.speed.ToString("F2"));
+            AddLine(parent, line++, Lang.Get(hero.name), hero.level.ToString(), hero.speed.ToString("F2"));
     }
+
+    static string Bold(string key) => "<b>" + Lang.Get(key) + "</b>";
 
     static List<Hero> ReadHeroes()
     {

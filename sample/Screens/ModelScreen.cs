@@ -1,5 +1,6 @@
 using System;
 using Zeph.Engine;
+using Zeph.I18n;
 
 /// <summary>
 /// A tower on a 3-D stage. Turning, the shadow, the billboard, the sparks and the blur are components of the template;
@@ -19,17 +20,17 @@ public static class ModelScreen
         ModelAlpha fade = Find<ModelAlpha>(stage, "Tower");
         tower.ClickCallback = position =>
         {
-            caption.Value = "Clicked";
+            caption.Value = Lang.Get("点中了");
             Find<Animation>(stage, "Tower").Play();
         };
         tower.LongClickCallBack = position =>
         {
-            caption.Value = "Held";
+            caption.Value = Lang.Get("按住了");
             fade.SetAlpha(0.4f);
         };
         tower.BreakLongClickCallback = position =>
         {
-            caption.Value = "Let go";
+            caption.Value = Lang.Get("松开了");
             fade.SetAlpha(1);
         };
 

@@ -1,6 +1,9 @@
 // The sample game from the start scene on, against the dev server, played with injected input.
 
+#include "base/Directory.h"
+#include "base/Format.h"
 #include "base/Json.h"
+#include "base/Numeric.h"
 #include "base/Settings.h"
 #include "bindings/AllBindings.h"
 #include "boot/Main.h"
@@ -8,15 +11,21 @@
 #include "devserver/web/UpdateService.h"
 #include "engine/assets/BuiltInAssets.h"
 #include "engine/assets/SceneAsset.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/canvas/editing/InputField.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/host/Application.h"
 #include "engine/host/Frame.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Time.h"
+#include "engine/host/Window.h"
 #include "engine/object/Scene.h"
 #include "engine/reflect/Registry.h"
 #include "engine/reflect/SavedValues.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/texture/Texture2D.h"
+#include "i18n/Lang.h"
 #include "platform/PlatformSdk.h"
 #include "richtext/hypertext/HyperlinkText.h"
 #include "support/InjectedInput.h"
@@ -24,16 +33,21 @@
 #include "support/ResidentMemory.h"
 #include "support/ScreenShapes.h"
 #include "support/SmallDisk.h"
+#include "support/VirtualDisplay.h"
 #include "support/ui/UiTest.h"
 #include "ui/dialogs/AlertOk.h"
 #include "ui/extension/Lookup.h"
+#include "ui/screen/BannerAdapter.h"
 #include "ui/screen/ScreenAdapt.h"
+
+#include <regex>
 
 namespace Zeph {
 namespace {
 
 using namespace Engine;
 using namespace Testing;
+namespace Lang = I18n::Lang;
 
 class Player {
 public:
@@ -52,7 +66,7 @@ public:
 
     ~Player() { Application::Shutdown(); }
 
-    void StartAndLogIn(const char* appMode)
+    void StartAndLogIn(const char* appMode, const char* name = "Ada")
     {
         const Ref<SceneObject> scene = BuiltInAssets::Load<SceneAsset>("Start")->Objects();
         ReadSavedFields(*scene->GetComponentInChildren<Main>(true), {{"_appmode", appMode}}, nullptr);
@@ -64,7 +78,7 @@ public:
 
         Press("/Shell/Home/Card/Login");
         Press("/pfb_LocalAccount/Box/Account");
-        Type("Ada");
+        Type(name);
         Press("/pfb_LocalAccount/Box/Password");
         Type("secret");
         _look("login");
@@ -84,24 +98,24 @@ public:
 
     void VisitEveryScreen()
     {
-        Open("Heroes");
-        EXPECT_EQ(TextAt("/Shell/Page/Body/Cell"), "<b>Hero</b>");
+        Open(Lang::Get("英雄"));
+        EXPECT_EQ(TextAt("/Shell/Page/Body/Cell"), "<b>" + Lang::Get("名字") + "</b>");
         Leave("heroes", "/Shell/Page/Back");
 
-        Open("World map");
+        Open(Lang::Get("世界地图"));
         const String hint = TextAt("/MapScreen/Canvas/Banner/Caption");
         ClickAt(Vector2(Screen::Width(), Screen::Height()) * 0.55f);
         EXPECT_NE(TextAt("/MapScreen/Canvas/Banner/Caption"), hint);
         Leave("map", "/MapScreen/Canvas/Back");
 
-        Open("Widgets");
+        Open(Lang::Get("控件"));
         Fling(ScreenPointOf(At("/Shell/Page/Body/Widgets/List")), {0, 100});
         Leave("widgets", "/Shell/Page/Back");
 
-        Open("Chat");
+        Open(Lang::Get("聊天"));
         Leave("chat-empty", "/Shell/Page/Back");
 
-        Open("Model");
+        Open(Lang::Get("模型"));
         Press("/ModelScreen/Canvas/Details");
         StepSeconds(0.3);
         _look("model-details");
@@ -189,7 +203,9 @@ private:
         StepSeconds(0.3);
         _look(screen);
         Press(backButton);
-        EXPECT_TRUE(SceneObject::Find("/Shell/Home")) << screen;
+        const Ref<SceneObject> home = SceneObject::Find("/Shell/Home");
+        EXPECT_TRUE(home && home->ActiveInHierarchy())
+            << screen << ": " << testing::PrintToString(backButton) << " took no click";
     }
 
     Action<std::string> _look;
@@ -229,6 +245,21 @@ String PathOf(Ref<Transform> transform)
     return path;
 }
 
+/// Where the banner's bars are drawn now, in screen pixels.
+std::vector<Rect> BarsShown()
+{
+    std::vector<Rect> bars;
+    const Ref<Canvas> banner = BannerAdapter::BannerCanvas;
+    if (!banner || !banner->IsActiveAndEnabled())
+        return bars;
+    for (const char* name : {"Top", "Bottom", "left", "right"}) {
+        const auto bar = UguiExtension::Find<RectTransform>(banner->GetTransform(), name);
+        if (bar->GetSceneObject()->ActiveInHierarchy())
+            bars.push_back(Rect::FromMinMax(ScreenPointOf(bar, {0, 0}), ScreenPointOf(bar, {1, 1})));
+    }
+    return bars;
+}
+
 /// Fails for every control that a player cannot reach: one that leaves the screen, or that lies under the bars
 /// beside or above a layout that the screen is too wide or too tall for.
 void ExpectControlsInView(const std::string& sight)
@@ -236,14 +267,38 @@ void ExpectControlsInView(const std::string& sight)
     constexpr float Slack = 1;
     const Rect view = Rect::FromMinMax(ScreenAdapt::RealOrigin - Vector2(Slack),
         ScreenAdapt::RealOrigin + Vector2(ScreenAdapt::RealWidth, ScreenAdapt::RealHeight) + Vector2(Slack));
+    const Rect screen = Rect::FromMinMax(Vector2(-Slack), Vector2(Screen::Width(), Screen::Height()) + Vector2(Slack));
+    const std::vector<Rect> bars = BarsShown();
     for (const Ref<SceneObject>& root : Scene::Roots()) {
         for (const Ref<Selectable>& control : root->GetComponentsInChildren<Selectable>()) {
             if (!control->IsActiveAndEnabled())
                 continue;
             const Rect area = Rect::FromMinMax(ScreenPointOf(control, {0, 0}), ScreenPointOf(control, {1, 1}));
-            EXPECT_TRUE(view.Contains(area.Min()) && view.Contains(area.Max()))
+            const Rect inner = Rect::FromMinMax(area.Min() + Vector2(Slack), area.Max() - Vector2(Slack));
+            const auto covering = std::ranges::find_if(bars, [&](const Rect& bar) { return bar.Overlaps(inner); });
+            EXPECT_TRUE(view.Contains(area.Min()) && view.Contains(area.Max()) && screen.Contains(area.Min()) &&
+                screen.Contains(area.Max()) && covering == bars.end())
                 << sight << ": " << PathOf(control->GetTransform()) << " lies at " << testing::PrintToString(area)
-                << ", outside " << testing::PrintToString(view);
+                << ", outside " << testing::PrintToString(view)
+                << (covering == bars.end() ? "" : ", under the bar at " + testing::PrintToString(*covering));
+        }
+    }
+}
+
+/// Fails for every text shown that has an English word in it, leaving out the game's name, the button that changes
+/// the language, the player's name and what the server says.
+void ExpectNoEnglish(const std::string& sight, const String& player)
+{
+    const std::regex word("[A-Za-z]{2,}");
+    for (const Ref<SceneObject>& root : Scene::Roots()) {
+        for (const Ref<Text>& text : root->GetComponentsInChildren<Text>()) {
+            const String path = PathOf(text->GetTransform());
+            if (!text->IsActiveAndEnabled() || path.EndsWith("/Well/Answer"))
+                continue;
+            std::string shown =
+                std::regex_replace(text->GetText().Replace(player, "").ToUtf8(), std::regex("<[^>]*>"), "");
+            shown = std::regex_replace(shown, std::regex("Zeph|EN / "), "");
+            EXPECT_FALSE(std::regex_search(shown, word)) << sight << ": " << path << " shows " << shown;
         }
     }
 }
@@ -257,16 +312,166 @@ TEST_P(SampleScreens, EveryScreenKeepsItsControlsOnTheScreenAndOutsideTheBars)
 {
     const std::string shape = std::to_string(GetParam().Width) + "x" + std::to_string(GetParam().Height);
     Player player([&](const std::string& sight) {
-        SaveScreenshot("sample-" + shape + "-" + sight);
+        const bool chinese = Lang::CurrentLangCode() == "zh";
+        SaveScreenshot("sample-" + shape + "-" + sight + (chinese ? "-chinese" : ""));
         ExpectControlsInView(sight);
+        if (chinese)
+            ExpectNoEnglish(sight, "Ada");
     });
     ASSERT_NO_FATAL_FAILURE(player.StartAndLogIn("InterpretedHotFix"));
     player.VisitEveryScreen();
+    // Before the chat, whose lines stay in the language they were written in.
+    const auto switchLanguage = [] {
+        ClickPart(SceneObject::Find("/Shell/Home/Language")->GetComponent<Button>(), "");
+        StepFrames();
+    };
+    switchLanguage();
+    ASSERT_EQ(Lang::CurrentLangCode(), "zh");
+    player.VisitEveryScreen();
+    switchLanguage();
     player.Chat();
     EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SampleScreens, testing::ValuesIn(ScreenShapes), NameOf);
+/// The shapes of the other tests, and the tall phones whose bars grow when the login's taller limit no longer holds.
+std::vector<ScreenShape> SampleShapes()
+{
+    std::vector<ScreenShape> shapes(std::begin(ScreenShapes), std::end(ScreenShapes));
+    shapes.insert(shapes.end(), {{1080, 2400}, {1440, 3200}});
+    return shapes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SampleScreens, testing::ValuesIn(SampleShapes()), NameOf);
+
+/// The sample in a real window, which the test resizes as a foldable or a split screen would.
+class SampleResized : ClientBindings, public EngineTest {
+protected:
+    void Resize(int width, int height)
+    {
+        ASSERT_EQ(Xdotool(Format("windowmove 0 0 windowsize {0} {1}", width, height)), 0);
+        ASSERT_TRUE(StepWindowUntil([&] { return Screen::Width() == width && Screen::Height() == height; }));
+        // The script notices in its next update.
+        const int frame = Time::FrameCount() + 2;
+        ASSERT_TRUE(StepWindowUntil([&] { return Time::FrameCount() >= frame; }));
+    }
+
+    /// Through the X server, where the player would.
+    bool RealClick(const Ref<Component>& control, const Func<bool>& done)
+    {
+        const Vector2 point = ScreenPointOf(control);
+        const String click =
+            Format("mousemove {0} {1} click 1", RoundToInt(point.x), RoundToInt(Screen::Height() - point.y));
+        return Xdotool(click) == 0 && StepWindowUntil(done);
+    }
+
+    bool StepWindowUntil(const Func<bool>& done)
+    {
+        return StepUntil([&] {
+            _window.Present();
+            _window.PollEvents();
+            return done();
+        });
+    }
+
+    static void Look(const std::string& sight)
+    {
+        Directory::Create(BuildDir() + "/screenshots");
+        Graphics::CaptureScreenshot(BuildDir() + "/screenshots/sample-resized-" + std::to_string(Screen::Width()) +
+            "x" + std::to_string(Screen::Height()) + "-" + sight + ".png");
+        ExpectControlsInView(sight);
+    }
+
+private:
+    static int Xdotool(const String& actions)
+    {
+        return std::system(("xdotool search --sync --onlyvisible --name 'Zeph sample' " + actions).ToUtf8().c_str());
+    }
+
+    VirtualDisplay _display{2400, 2400};
+    Window _window{{.Title = "Zeph sample", .Width = 750, .Height = 1334}};
+};
+
+TEST_F(SampleResized, FitsEveryShapeThatTheWindowTakesWhileItRuns)
+{
+    Player player([](const std::string& sight) { Look(sight); });
+    ASSERT_NO_FATAL_FAILURE(player.StartAndLogIn("InterpretedHotFix"));
+    const struct {
+        int Width;
+        int Height;
+        AdaptResolution Resolution;
+    } shapes[] = {{2340, 1080, AdaptResolution::Horizontal}, {1080, 2340, AdaptResolution::Vertical},
+        {1812, 2176, AdaptResolution::Horizontal}, {750, 1334, AdaptResolution::Expected},
+        {1440, 3200, AdaptResolution::Vertical}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(testing::Message() << shape.Width << " x " << shape.Height);
+        ASSERT_NO_FATAL_FAILURE(Resize(shape.Width, shape.Height));
+        EXPECT_EQ(ScreenAdapt::Resolution(), shape.Resolution);
+        Look("home");
+        // Drawn, and not under the bars: the title whole, the button in its own colour.
+        const auto title = SceneObject::Find("/Shell/Home/Title")->GetComponent<Text>();
+        for (const Rect& bar : BarsShown()) {
+            EXPECT_FALSE(bar.Overlaps(Rect::FromMinMax(ScreenPointOf(title, {0, 0}), ScreenPointOf(title, {1, 1}))))
+                << "the title lies under the bar at " << testing::PrintToString(bar);
+        }
+        const auto send = SceneObject::Find("/Shell/Home/Card/Send")->GetComponent<Image>();
+        const Vector2 middle = ScreenPointOf(send, {0.03f, 0.5f});
+        EXPECT_THAT(Color32(Graphics::CaptureScreen()->GetPixel(RoundToInt(middle.x), RoundToInt(middle.y))),
+            IsColor(0xF2, 0xB2, 0x4C));
+
+        const auto tile = SceneObject::Find("/Shell/Home/Menu")->GetComponentInChildren<Button>();
+        const Ref<SceneObject> page =
+            UguiExtension::Find(SceneObject::Find("/Shell")->GetTransform(), "Page")->GetSceneObject();
+        EXPECT_TRUE(RealClick(tile, [&] { return page->ActiveInHierarchy(); })) << "the first tile took no click";
+        Look("page");
+        EXPECT_TRUE(RealClick(SceneObject::Find("/Shell/Page/Back")->GetComponent<Button>(), [&] {
+            return !page->ActiveInHierarchy();
+        })) << "Back took no click";
+    }
+    player.VisitEveryScreen();
+    EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
+}
+
+/// The sample as a player with a name that does not fit, who then chooses Chinese.
+class SampleTexts : ClientBindings, public testing::WithParamInterface<const char*>, public PixelTest {
+protected:
+    SampleTexts() : PixelTest(750, 1334) {}
+};
+
+TEST_P(SampleTexts, ANameThatDoesNotFitIsShortenedVisiblyAndChineseReachesEveryScreen)
+{
+    const String name = GetParam();
+    String player = name;
+    Player game([&](const std::string& sight) {
+        SaveScreenshot("sample-texts-" + std::to_string(name.Length()) + "-" + sight);
+        if (Lang::CurrentLangCode() == "zh")
+            ExpectNoEnglish(sight, player);
+    });
+    ASSERT_NO_FATAL_FAILURE(game.StartAndLogIn("InterpretedHotFix", GetParam()));
+
+    // The language's button makes the screen anew.
+    const auto status = [] { return SceneObject::Find("/Shell/Home/Card/Status")->GetComponent<Text>(); };
+    const auto expectShortened = [&](const String& before) {
+        const String shown = status()->GetText();
+        EXPECT_TRUE(shown.StartsWith(before + name.Substring(0, 6)) && shown.EndsWith(u"…")) << shown;
+        EXPECT_LE(status()->PreferredWidth(), status()->GetRectTransform()->Size().x);
+    };
+    expectShortened("Logged in as ");
+
+    ClickPart(SceneObject::Find("/Shell/Home/Language")->GetComponent<Button>(), "");
+    StepFrames();
+    ASSERT_EQ(Lang::CurrentLangCode(), "zh");
+    expectShortened(u"已登录：");
+    // A shortened name is shown without its end.
+    player = status()->GetText().Substring(4).TrimEnd(u"…");
+    SaveScreenshot("sample-texts-" + std::to_string(name.Length()) + "-home-chinese");
+    ExpectNoEnglish("home", player);
+    game.VisitEveryScreen();
+    EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SampleTexts,
+    testing::Values("Donaudampfschifffahrtsgesellschaftskapitän", "欧阳诸葛司马上官皇甫长孙慕容令狐东方西门南宫"),
+    [](const auto& info) { return info.index == 0 ? "German" : "Chinese"; });
 
 // Phones are full all the time.
 class SampleOnFullStorage : ClientBindings, public PixelTest {

@@ -119,6 +119,23 @@ TEST_F(DialogTest, ArabicThatArrivesTranslatedReadsFromTheTopAndAFallbackToEngli
     EXPECT_EQ(LinesOf(*fallback->AlertText).size(), 2u);
 }
 
+TEST_F(DialogTest, TheLoadingBoxGrowsWithItsLinesUpToTheScreenAndNeverShrinks)
+{
+    const auto loading = Alert::Loading("Downloading the map\nChecking 3,000 files\nUnpacking\nAlmost done");
+    const auto text = UguiExtension::Find<Text>(loading->GetTransform(), "Box/Text");
+    StepFrames();
+    EXPECT_EQ(LinesOf(*text).size(), 4u);
+    EXPECT_LE(text->PreferredHeight(), text->GetRectTransform()->Size().y);
+
+    const float fourLines = HeightOf(loading, "Box");
+    loading->SetText("Almost done");
+    EXPECT_EQ(HeightOf(loading, "Box"), fourLines);
+
+    loading->SetText(String::Repeat('x', 200).Replace("x", "A line\n"));
+    const float screen = loading->GetComponent<Canvas>()->GetRectTransform()->Size().y;
+    EXPECT_NEAR(HeightOf(loading, "Box"), screen - 200, 0.01);
+}
+
 struct Shape {
     int Width;
     int Height;
@@ -149,10 +166,11 @@ TEST_P(LongDialogTest, ALongMessageIsCutGrowsTheBoxToItsCapAndScrolls)
     EXPECT_THROW(Alert::Ok("{short}", std::vector<Any>()), FormatError);
 }
 
-// A tall screen is matched by width against a taller design, so its canvas has more units to give; a wide one is
-// matched by height against the design.
+// A tall screen is matched by width against a taller design, so its canvas has more units to give, up to the
+// tallest that the layout accepts: beyond that the canvas ends at the bars. A wide one is matched by height against
+// the design.
 INSTANTIATE_TEST_SUITE_P(Shapes, LongDialogTest,
-    testing::Values(Shape{750, 1334, 974}, Shape{1080, 1920, 974}, Shape{1080, 2340, 1265}, Shape{1125, 2436, 1264},
+    testing::Values(Shape{750, 1334, 974}, Shape{1080, 1920, 974}, Shape{1080, 2340, 1142}, Shape{1125, 2436, 1142},
         Shape{1536, 2048, 974}, Shape{1920, 1080, 974}),
     [](const testing::TestParamInfo<Shape>& info) {
         return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);

@@ -97,10 +97,16 @@ void Canvas::Fit()
     if (!IsActive() || _renderMode == RenderMode::WorldSpace || !IsRootCanvas())
         return;
     const bool overlay = IsOverlay();
-    const Vector2 pixels = overlay ? Vector2(Screen::Width(), Screen::Height()) : _worldCamera->PixelRect().Size();
+    const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
+    const bool scaled = scaler && scaler->Enabled();
+    const Vector2 screen(Screen::Width(), Screen::Height());
+    const Rect area = !overlay ? _worldCamera->PixelRect()
+        : scaled               ? scaler->OverlayArea(screen)
+                               : Rect{0, 0, screen.x, screen.y};
+    const Vector2 pixels = area.Size();
     if (pixels.x <= 0 || pixels.y <= 0)
         return;
-    if (const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
+    if (scaled)
         SetScaleFactor(scaler->ScaleFor(pixels));
 
     const Ref<RectTransform> rect = GetRectTransform();
@@ -110,7 +116,7 @@ void Canvas::Fit()
     rect->SetPivot(Vector2(0.5f));
     rect->SetSizeDelta(size);
     if (overlay)
-        SetWorldPose(Vector3(pixels / 2.0f, 0), Quaternion(1, 0, 0, 0), _scaleFactor);
+        SetWorldPose(Vector3(area.Center(), 0), Quaternion(1, 0, 0, 0), _scaleFactor);
     else
         PlaceBefore(*_worldCamera, size);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/UIBehaviour.h"
+#include "engine/math/Rect.h"
 
 namespace Zeph::Engine {
 
@@ -11,6 +12,10 @@ public:
 
     /// Pixels to the unit for a canvas of that size in pixels.
     float ScaleFor(Vector2 pixels) const;
+
+    /// The part of the screen, in pixels, that a canvas in the overlay covers: all of it, unless a scaler that knows
+    /// of a letterbox says otherwise.
+    virtual Rect OverlayArea(Vector2 screen) const { return {0, 0, screen.x, screen.y}; }
 
     ScaleMode UiScaleMode = ScaleMode::ConstantPixelSize;
     /// The factor in `ConstantPixelSize` mode.

@@ -30,6 +30,9 @@ void SetBannerAdapter(bool inLogin)
     constexpr float Width = FrameworkConfig::DesignWidth;
 
     InLogin = inLogin;
+    // Leaving the login narrows the accepted range, and a script that classifies a resized window again comes here
+    // too: the bars must not move while the camera and the canvases stay where they were.
+    Refit();
     if (!BannerCanvas)
         return;
     const Ref<SceneObject> banner = BannerCanvas->GetSceneObject();
@@ -38,8 +41,8 @@ void SetBannerAdapter(bool inLogin)
 
     const bool vertical = Resolution() == AdaptResolution::Vertical;
     if (!vertical && Resolution() != AdaptResolution::Horizontal) {
-        if (inLogin)
-            banner->SetActive(false);
+        // Bars that a shape before a resize needed would cover a screen that needs none.
+        banner->SetActive(false);
         return;
     }
     if (!inLogin)

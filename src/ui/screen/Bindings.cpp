@@ -31,7 +31,8 @@ void RegisterScreenBindings(Registry& registry)
     registry.Component<CameraAdapt2>("CameraAdapt2")
         .SavedAndBound("InitOrthograhpicSize", &CameraAdapt2::InitOrthograhpicSize)
         .Method("UpdateAspect", &CameraAdapt2::UpdateAspect);
-    registry.Component<ZPCanvasScaler, CanvasScaler>("ZPCanvasScaler");
+    registry.Component<ZPCanvasScaler, CanvasScaler>("ZPCanvasScaler")
+        .Saved("CoversMargins", &ZPCanvasScaler::CoversMargins);
     registry.Component<UiCameraBinder>("UiCameraBinder");
 
     registry.Static("BannerAdapter").Method("SetBannerAdapter", &BannerAdapter::SetBannerAdapter, {"inLogin"});

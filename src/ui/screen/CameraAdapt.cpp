@@ -28,17 +28,11 @@ void SetRealViewport(Camera& camera, Rect viewport)
 bool Letterbox(Camera& camera)
 {
     camera.SetAspect(ScreenAdapt::DesignAspect());
-    if (ScreenAdapt::Resolution() == AdaptResolution::Vertical) {
-        const float height = ScreenAdapt::ScreenAspect() / ScreenAdapt::DesignAspect();
-        SetRealViewport(camera, {0, (1 - height) * 0.5f, 1, height});
-        return true;
-    }
-    if (ScreenAdapt::Resolution() == AdaptResolution::Horizontal) {
-        const float margin = (1 - ScreenAdapt::DesignAspect() / ScreenAdapt::ScreenAspect()) * 0.5f;
-        SetRealViewport(camera, {margin, 0, 1 - 2 * margin, 1});
-        return true;
-    }
-    return false;
+    const AdaptResolution resolution = ScreenAdapt::Resolution();
+    if (resolution != AdaptResolution::Vertical && resolution != AdaptResolution::Horizontal)
+        return false;
+    SetRealViewport(camera, ScreenAdapt::Viewport());
+    return true;
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "ui/screen/CameraAdapt.h"
 #include "ui/screen/ZPCanvasScaler.h"
 
+#include <optional>
+
 namespace Zeph::ScreenAdapt {
 
 using namespace Engine;
@@ -20,6 +22,36 @@ constexpr float ConversionWidth = 750;
 
 AdaptResolution classification = AdaptResolution::Default;
 bool blackBarHandled = false;
+
+/// What the scene's scalers and camera adapters were last brought up to date with.
+struct Fit {
+    AdaptResolution Resolution = AdaptResolution::Default;
+    float DesignAspect = 0;
+    int ScreenWidth = 0;
+    int ScreenHeight = 0;
+
+    bool operator==(const Fit&) const = default;
+};
+
+std::optional<Fit> fitted;
+
+Fit CurrentFit()
+{
+    return {Resolution(), DesignAspect(), Screen::Width(), Screen::Height()};
+}
+
+void FitScene()
+{
+    for (const Ref<SceneObject>& root : Scene::Roots()) {
+        for (const Ref<ZPCanvasScaler>& scaler : root->GetComponentsInChildren<ZPCanvasScaler>(true))
+            scaler->Adapt();
+        for (const Ref<CameraAdapt>& adapter : root->GetComponentsInChildren<CameraAdapt>(true))
+            adapter->UpdateAspect();
+        for (const Ref<CameraAdapt2>& adapter : root->GetComponentsInChildren<CameraAdapt2>(true))
+            adapter->UpdateAspect();
+    }
+    fitted = CurrentFit();
+}
 
 float LongestLongSide()
 {
@@ -71,17 +103,29 @@ void SetResolution(AdaptResolution resolution)
     classification = resolution;
 }
 
+Rect Viewport()
+{
+    if (Resolution() == AdaptResolution::Vertical) {
+        const float height = ScreenAspect() / DesignAspect();
+        return {0, (1 - height) * 0.5f, 1, height};
+    }
+    if (Resolution() == AdaptResolution::Horizontal) {
+        const float margin = (1 - DesignAspect() / ScreenAspect()) * 0.5f;
+        return {margin, 0, 1 - 2 * margin, 1};
+    }
+    return {0, 0, 1, 1};
+}
+
 void ClassifyAgain()
 {
     classification = Classify(ScreenAspect());
-    for (const Ref<SceneObject>& root : Scene::Roots()) {
-        for (const Ref<ZPCanvasScaler>& scaler : root->GetComponentsInChildren<ZPCanvasScaler>(true))
-            scaler->Adapt();
-        for (const Ref<CameraAdapt>& adapter : root->GetComponentsInChildren<CameraAdapt>(true))
-            adapter->UpdateAspect();
-        for (const Ref<CameraAdapt2>& adapter : root->GetComponentsInChildren<CameraAdapt2>(true))
-            adapter->UpdateAspect();
-    }
+    FitScene();
+}
+
+void Refit()
+{
+    if (fitted != CurrentFit())
+        FitScene();
 }
 
 Vector2 RealCenter()

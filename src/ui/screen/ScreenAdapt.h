@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Vector.h"
+#include "engine/math/Rect.h"
 
 namespace Zeph {
 
@@ -30,9 +30,18 @@ float DesignAspect();
 AdaptResolution Resolution();
 void SetResolution(AdaptResolution resolution);
 
+/// The part of the screen that the layout is shown in, in units of the screen's size, by the classification as it is
+/// now: all of it for `Expected` and `Default`.
+Engine::Rect Viewport();
+
 /// Works the classification out afresh and brings every canvas scaler and camera adapter in the scene up to date with
 /// it, for a classification made before `InLogin` was known.
 void ClassifyAgain();
+
+/// Brings every canvas scaler and camera adapter in the scene up to date with the classification, the accepted range
+/// and the screen as they are now, unless they were brought up to date with the same ones before. The range changes
+/// with `InLogin`, and the screen when a window is resized.
+void Refit();
 
 Engine::Vector2 RealCenter();
 

@@ -1,6 +1,7 @@
 #include "ui/screen/ZPCanvasScaler.h"
 
 #include "core/FrameworkConfig.h"
+#include "ui/screen/BannerAdapter.h"
 #include "ui/screen/ScreenAdapt.h"
 
 namespace Zeph {
@@ -21,6 +22,14 @@ void ZPCanvasScaler::Adapt()
     const float aspect = ScreenAdapt::DesignAspect();
     ReferenceResolution =
         IsPortrait ? Engine::Vector2(ShortSide, ShortSide / aspect) : Engine::Vector2(aspect * ShortSide, ShortSide);
+}
+
+Engine::Rect ZPCanvasScaler::OverlayArea(Engine::Vector2 screen) const
+{
+    if (CoversMargins || GetComponent<Engine::Canvas>() == BannerAdapter::BannerCanvas)
+        return CanvasScaler::OverlayArea(screen);
+    const Engine::Rect viewport = ScreenAdapt::Viewport();
+    return {viewport.x * screen.x, viewport.y * screen.y, viewport.width * screen.x, viewport.height * screen.y};
 }
 
 } // namespace Zeph

@@ -129,11 +129,11 @@ public static class Tables
     {
         string database = Application.ReadOnlyPath + "/cfg";
         File.Copy(TestHost.BuildDir + "/tests/scripts/cfg", database);
-        Assert.False(File.ReadAllText(database).Contains("Knight"));
+        Assert.False(File.ReadAllText(database).Contains("骑士"));
 
         Transform stage = Toolkit.Stage().Transform;
         HeroTable.Open(stage);
-        Assert.Items("Knight,30,2.25,Engineer,21,0.75,Archer,12,1.50,Scout,12,3.00",
+        Assert.Items("骑士,30,2.25,工程师,21,0.75,弓箭手,12,1.50,斥候,12,3.00",
             stage.GetComponentsInChildren<Text>().Skip(3).Select(text => text.Value));
     }
 

@@ -1,4 +1,5 @@
 using Zeph.Engine;
+using Zeph.I18n;
 
 public static class SampleStage
 {
@@ -19,7 +20,7 @@ public static class SampleStage
 
         User.PressAt(new Vector2(wall.x, wall.y));
         User.Release();
-        Assert.Equal("Clicked", caption.Value);
+        Assert.Equal(Lang.Get("点中了"), caption.Value);
         User.PressAt(new Vector2(wall.x, wall.y));
         TestHost.StepSeconds(0.3);
         Assert.True(PixelAt(wall).r < PixelAt(wall).g, "the grass to show through");

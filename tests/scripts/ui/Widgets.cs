@@ -1,5 +1,6 @@
 using System.Collections.Generic;
 using Zeph.Engine;
+using Zeph.I18n;
 
 public static class Widgets
 {
@@ -19,13 +20,13 @@ public static class Widgets
         Assert.Equal("1", root.Find("Masks/Hollow/Button/Label").GetComponent<Text>().Value);
         User.Drag(root.Find("Pager"), new Vector2(-125, 0));
         TestHost.StepSeconds(1.5f);
-        Assert.Contains("Turned to page 2", subtitle.Value);
+        Assert.Contains(Lang.Get("翻到第 {0} 页", 2), subtitle.Value);
 
         var list = root.Find("List").GetComponent<CellScrollRect>();
         list.verticalNormalizedPosition = 1;
         TestHost.StepSeconds(0.5f);
         Transform last = list.content.GetChild(list.content.ChildCount - 1);
-        Assert.Equal("Item 100000", last.GetComponentInChildren<Text>().Value);
+        Assert.Equal(Lang.Get("第 {0} 项", 100000), last.GetComponentInChildren<Text>().Value);
     }
 
     [Test]
