@@ -31,12 +31,15 @@ public:
     const std::vector<Line>& Lines() const { return _lines; }
 
 private:
+    void ResolveDirections(bool rightToLeft);
     void BreakLines(float width);
     Line TakeLine(size_t start, float width) const;
     void StackLines(const TextSettings& settings, const Font& font);
 
     TextMarkup _markup;
     std::vector<TextCell> _cells;
+    std::u16string _units;
+    std::vector<uint8_t> _levels;
     std::vector<Line> _lines;
 };
 

@@ -170,7 +170,9 @@ void HyperlinkText::OnPopulateMesh(MeshBuilder& toFill)
 {
     ResetField();
     ParseInto(_parsed);
-    PopulateMeshFrom(_parsed.OutputText, toFill);
+    // Other players' texts come in reading order. Joining keeps every unit in its place, so the items keep theirs.
+    const LaidOut laidOut = InReadingOrder(_parsed.OutputText, false);
+    PopulateMeshFrom(laidOut.Text, toFill, laidOut.Direction);
     if (toFill.VertexCount() == 0)
         return;
 
@@ -219,8 +221,10 @@ const String& HyperlinkText::MeasuredOutput() const
 {
     // Layout comes before the rebuild, when the mesh's own output is still that of the text before.
     static HyperTextParser parser;
+    static String laidOut;
     ParseInto(parser);
-    return parser.OutputText;
+    laidOut = InReadingOrder(parser.OutputText, false).Text;
+    return laidOut;
 }
 
 void HyperlinkText::ResetField()
