@@ -58,6 +58,9 @@ Category CategoryOf(char32_t codePoint)
 
 bool IsRightToLeft(char32_t codePoint)
 {
+    // Latin and the scripts around it, and the ideographs, are looked at for every text that is laid out.
+    if (codePoint < 0x0590 || (codePoint >= 0x2E80 && codePoint < 0xD800))
+        return false;
     const UCharDirection direction = u_charDirection(static_cast<UChar32>(codePoint));
     return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
 }

@@ -80,14 +80,14 @@ Quad QuadOf(const TextCell& cell, const Font& font)
 /// Where each cell of a line begins, from the line's start: in stored order, or in that of the levels that the layout
 /// resolved. A mark that takes no room stays on the character before it, and the spaces at the end of the line stay at
 /// its end, where they are out of the way. Gives the width of the whole line.
-float PlaceCells(std::span<const TextCell> line, std::vector<float>& x)
+float PlaceCells(std::span<const TextCell> line, bool mayReorder, std::vector<float>& x)
 {
     x.resize(line.size());
     float pen = 0;
     size_t end = line.size();
-    while (end > 0 && line[end - 1].Kind != Role::Glyph && line[end - 1].Kind != Role::Quad)
+    while (mayReorder && end > 0 && line[end - 1].Kind != Role::Glyph && line[end - 1].Kind != Role::Quad)
         --end;
-    const bool reordered =
+    const bool reordered = mayReorder &&
         std::any_of(line.begin(), line.begin() + end, [](const TextCell& cell) { return cell.Level > 0; });
     if (reordered) {
         static std::vector<uint8_t> levels;
@@ -158,7 +158,7 @@ void TextGenerator::Emit(const TextLayout& layout, const TextSettings& settings,
         _lines.push_back({static_cast<int>(line.Start), top - line.Top, line.Height});
         const Vector2 start(std::round(left + (extents.x - line.Width) * alignment.x), top - line.Top - line.Ascent);
         const std::span<const TextCell> shown = cells.subspan(line.Start, line.End - line.Start);
-        const float width = PlaceCells(shown, x);
+        const float width = PlaceCells(shown, layout.HasRightToLeft(), x);
         for (size_t i = 0; i < shown.size(); ++i) {
             const Vector2 at(start.x + x[i], start.y);
             AddQuad(_vertices, QuadOf(shown[i], font), at, shown[i].Color);

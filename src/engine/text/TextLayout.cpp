@@ -47,6 +47,7 @@ bool MayBreakBetween(const TextCell& before, const TextCell& after)
 void TextLayout::Build(StringView text, const TextSettings& settings, Font& font, bool wrap)
 {
     _markup.Read(text, settings, _cells);
+    _hasRightToLeft = false;
     if (settings.Direction != TextDirection::Stored)
         ResolveDirections(settings.Direction == TextDirection::RightToLeft);
     for (TextCell& cell : _cells) {
@@ -85,6 +86,7 @@ void TextLayout::ResolveDirections(bool rightToLeft)
         return;
     _levels.resize(_units.size());
     Unicode::ResolveLevels(_units, rightToLeft, _levels);
+    _hasRightToLeft = true;
     for (size_t i = 0; i < _cells.size(); ++i) {
         TextCell& cell = _cells[i];
         cell.Level = _levels[i];

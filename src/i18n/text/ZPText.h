@@ -84,10 +84,10 @@ protected:
     };
 
     /// A text with right-to-left letters joined and in reading order, for the bidirectional algorithm to show: a
-    /// translation that came in visual order is turned back, when `translations` allows it. Any other text as it is.
-    /// Right-to-left paragraphs are the rule for Arabic texts and right-to-left languages; otherwise the first strong
-    /// letter of each paragraph decides.
-    LaidOut InReadingOrder(const String& text, bool translations) const;
+    /// translation that came in visual order is turned back, when `translations` allows it. Nothing for a text without
+    /// right-to-left letters, which is shown as it is. Right-to-left paragraphs are the rule for Arabic texts and
+    /// right-to-left languages; otherwise the first strong letter of each paragraph decides.
+    std::optional<LaidOut> InReadingOrder(const String& text, bool translations) const;
 
 private:
     /// The same right-to-left translation as `Shown` and as it reads.

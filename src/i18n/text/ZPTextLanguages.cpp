@@ -90,32 +90,32 @@ std::optional<String> ZPText::ReadingOrderOf(const String& text) const
     return std::nullopt;
 }
 
-ZPText::LaidOut ZPText::InReadingOrder(const String& text, bool translations) const
+std::optional<ZPText::LaidOut> ZPText::InReadingOrder(const String& text, bool translations) const
 {
     if (!Unicode::HasRightToLeft(text))
-        return {text};
+        return std::nullopt;
     if (std::optional<String> reading = translations ? ReadingOrderOf(text) : std::nullopt)
-        return {Rtlform::ArabicFixerTool::Join(WithDigitsOf(text, *reading)), TextDirection::RightToLeft};
+        return LaidOut{Rtlform::ArabicFixerTool::Join(WithDigitsOf(text, *reading)), TextDirection::RightToLeft};
     const bool rightToLeft = IsArabicMix || I18n::Lang::IsRight2Left();
-    return {Rtlform::ArabicFixerTool::Join(text), rightToLeft ? TextDirection::RightToLeft : TextDirection::Auto};
+    return LaidOut{
+        Rtlform::ArabicFixerTool::Join(text), rightToLeft ? TextDirection::RightToLeft : TextDirection::Auto};
 }
 
 String ZPText::MeasuredText() const
 {
     // What the mesh lays out, so that a layout makes room for the lines as they are shown.
     const String& text = ShownText();
-    if (Unicode::HasRightToLeft(text))
-        return InReadingOrder(text, true).Text;
+    if (std::optional<LaidOut> laidOut = InReadingOrder(text, true))
+        return std::move(laidOut->Text);
     return I18n::Lang::CurrentLangCode() == u"de" ? text.Replace('-', ' ') : text;
 }
 
 void ZPText::OnPopulateMeshByLanguages(const String& text, MeshBuilder& toFill)
 {
-    if (Unicode::HasRightToLeft(text)) {
-        const LaidOut laidOut = InReadingOrder(text, true);
-        PopulateMeshFrom(laidOut.Text, toFill, laidOut.Direction);
+    if (const std::optional<LaidOut> laidOut = InReadingOrder(text, true)) {
+        PopulateMeshFrom(laidOut->Text, toFill, laidOut->Direction);
         if (ArabicAlignRight)
-            AlignRight(laidOut.Text, toFill);
+            AlignRight(laidOut->Text, toFill);
     } else if (I18n::Lang::CurrentLangCode() == u"de" && text.Contains('-')) {
         OnPopulateMeshGerman(text, toFill);
     } else {
