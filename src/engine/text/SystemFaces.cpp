@@ -6,9 +6,11 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace Zeph::Engine {
 namespace {
@@ -55,6 +57,9 @@ std::optional<std::pair<String, int>> FindFont(char32_t codePoint)
     return std::nullopt;
 }
 
+/// The faces opened so far, in the order they were first needed.
+std::vector<FontFace*> openedFaces;
+
 FontFace* Open(const std::pair<String, int>& font)
 {
     static std::map<std::pair<String, int>, SystemFace> opened;
@@ -63,6 +68,7 @@ FontFace* Open(const std::pair<String, int>& font)
         try {
             entry->second.File = File::ReadAllBytes(font.first);
             entry->second.Face = std::make_unique<FontFace>(entry->second.File, font.second);
+            openedFaces.push_back(entry->second.Face.get());
         } catch (const Error& error) {
             // Asked again for every character it has, it would fail again.
             Log::Warning("The system font " + font.first + " is not used: " + error.Message());
@@ -75,12 +81,18 @@ FontFace* Open(const std::pair<String, int>& font)
 
 FontFace* SystemFaceFor(char32_t codePoint)
 {
-    static const bool ready = FcInit() == FcTrue;
+    // Its configuration goes at exit, so that a leak checker sees nothing left of it.
+    static const bool ready = FcInit() == FcTrue && std::atexit(FcFini) == 0;
     static std::unordered_map<char32_t, FontFace*> faces;
     if (!ready)
         return nullptr;
     const auto [entry, isNew] = faces.try_emplace(codePoint);
     if (isNew) {
+        // The other letters of a script are mostly in the face that had the first.
+        for (FontFace* face : openedFaces) {
+            if (face->Has(codePoint))
+                return entry->second = face;
+        }
         const std::optional<std::pair<String, int>> font = FindFont(codePoint);
         entry->second = font ? Open(*font) : nullptr;
         // The face has the character by its own table too, which a font's coverage list may overstate.
