@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     parser.ParseText(std::string_view(reinterpret_cast<const char*>(data), size), {24, Engine::Color::White(), &table});
 
     Engine::TextGenerator layout;
-    layout.Populate(parser.OutputText, {.Extents = {100, 100}});
+    // Chat lines in right-to-left scripts are shown in the order of the bidirectional algorithm.
+    layout.Populate(parser.OutputText, {.Extents = {100, 100}, .Direction = Engine::TextDirection::Auto});
     Engine::MeshBuilder mesh;
     for (const Engine::Vertex& vertex : layout.Vertices())
         mesh.AddVertex(vertex);

@@ -1,6 +1,11 @@
 #include "base/Unicode.h"
 
+#include "base/Error.h"
+
+#include <unicode/ubidi.h>
 #include <unicode/uchar.h>
+
+#include <memory>
 
 namespace Zeph::Unicode {
 namespace {
@@ -53,6 +58,9 @@ Category CategoryOf(char32_t codePoint)
 
 bool IsRightToLeft(char32_t codePoint)
 {
+    // Latin and the scripts around it, and the ideographs, are looked at for every text that is laid out.
+    if (codePoint < 0x0590 || (codePoint >= 0x2E80 && codePoint < 0xD800))
+        return false;
     const UCharDirection direction = u_charDirection(static_cast<UChar32>(codePoint));
     return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
 }
@@ -66,6 +74,35 @@ bool HasRightToLeft(std::u16string_view text)
         i += pair;
     }
     return false;
+}
+
+void ResolveLevels(std::u16string_view text, bool rightToLeft, std::span<uint8_t> levels)
+{
+    if (levels.size() != text.size())
+        throw ArgumentError("There must be one level for each unit of the text.");
+    if (text.empty())
+        return;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi(ubidi_openSized(0, 0, &status), ubidi_close);
+    ubidi_setPara(bidi.get(), text.data(), static_cast<int32_t>(text.size()),
+        rightToLeft ? UBIDI_RTL : UBIDI_DEFAULT_LTR, nullptr, &status);
+    const UBiDiLevel* resolved = ubidi_getLevels(bidi.get(), &status);
+    if (U_FAILURE(status))
+        throw InvalidOperationError("The directions of the text could not be resolved.");
+    std::copy_n(resolved, text.size(), levels.begin());
+}
+
+void ReorderVisual(std::span<const uint8_t> levels, std::span<int> order)
+{
+    if (levels.size() != order.size())
+        throw ArgumentError("The order must be as long as the levels.");
+    if (!levels.empty())
+        ubidi_reorderVisual(levels.data(), static_cast<int32_t>(levels.size()), order.data());
+}
+
+char32_t Mirrored(char32_t codePoint)
+{
+    return static_cast<char32_t>(u_charMirror(static_cast<UChar32>(codePoint)));
 }
 
 bool IsUpper(char16_t unit)

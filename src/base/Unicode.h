@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 /// Properties of single UTF-16 units, as script code sees them. Any thread.
@@ -49,6 +51,19 @@ bool IsRightToLeft(char32_t codePoint);
 
 /// Whether any code point of the text is; halves of surrogate pairs are read together.
 bool HasRightToLeft(std::u16string_view text);
+
+/// Gives every unit of `text` its embedding level by the Unicode bidirectional algorithm: even reads from left to
+/// right, odd from right to left. Each paragraph (up to a line feed) takes its direction from its first strong letter,
+/// or is right to left throughout with `rightToLeft` set. `levels` must be as long as `text`.
+void ResolveLevels(std::u16string_view text, bool rightToLeft, std::span<uint8_t> levels);
+
+/// The order in which to show the units of one line whose levels are given: `order[i]` is the unit to show i-th from
+/// the left. Both spans are as long.
+void ReorderVisual(std::span<const uint8_t> levels, std::span<int> order);
+
+/// The code point of the mirrored glyph, such as ")" for "(", shown where right-to-left text uses it; any other code
+/// point unchanged.
+char32_t Mirrored(char32_t codePoint);
 
 bool IsUpper(char16_t unit);
 bool IsLower(char16_t unit);

@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Format.h"
 #include "base/Json.h"
+#include "base/StringMap.h"
 #include "engine/host/Log.h"
 #include "i18n/LangDef.h"
 #include "i18n/LangSource.h"
@@ -28,10 +29,25 @@ struct State {
     String Country = "cn";
     std::vector<Engine::Ref<LangSource>> Sources;
     std::vector<std::shared_ptr<const LangTable>> Tables;
+    /// The right-to-left translations given out in visual order, with their reading order.
+    StringMap<String> Turned;
 };
 
 // Never destroyed: a receive thread may still look up while the process exits.
 State& state = *new State();
+
+/// A bound on `Turned`, which translations filled with arguments could otherwise grow without end.
+constexpr size_t MostTurned = 4096;
+
+// Runs under the lock.
+void RememberTurned(const String& visual, const String& reading)
+{
+    if (visual == reading)
+        return;
+    if (state.Turned.size() >= MostTurned)
+        state.Turned.clear();
+    state.Turned.insert_or_assign(visual, reading);
+}
 
 template <class T>
 T Read(const T& field)
@@ -59,8 +75,14 @@ String GetByLangCode(const String& key, const String& langCode, Order order)
     for (const auto& table : state.Tables) {
         if (table->LangCode != langCode)
             continue;
-        if (const auto entry = table->Texts.find(key); entry != table->Texts.end())
-            return state.IsRight2Left && order == Order::Visual ? ApplyRTLfix(entry->second) : entry->second;
+        const auto entry = table->Texts.find(key);
+        if (entry == table->Texts.end())
+            continue;
+        if (!state.IsRight2Left || order == Order::Reading)
+            return entry->second;
+        String visual = ApplyRTLfix(entry->second);
+        RememberTurned(visual, entry->second);
+        return visual;
     }
     return {};
 }
@@ -233,7 +255,22 @@ String GetInReadingOrder(const String& key)
 
 String Get(const String& key, const std::vector<Any>& args)
 {
-    return args.empty() ? Get(key) : FormatList(Get(key), std::span<const Any>(args));
+    if (args.empty())
+        return Get(key);
+    String visual = FormatList(Get(key), std::span<const Any>(args));
+    if (IsRight2Left()) {
+        const String reading = FormatList(GetInReadingOrder(key), std::span<const Any>(args));
+        const std::lock_guard lock(LangTable::Lock);
+        RememberTurned(visual, reading);
+    }
+    return visual;
+}
+
+std::optional<String> ReadingOrderOf(const String& shown)
+{
+    const std::lock_guard lock(LangTable::Lock);
+    const auto found = state.Turned.find(shown);
+    return found == state.Turned.end() ? std::nullopt : std::optional<String>(found->second);
 }
 
 String TranslateJsonString(const String& jsonStr)

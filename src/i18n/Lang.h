@@ -29,6 +29,10 @@ String Get(const String& key);
 /// layout that wraps lines and turns them itself.
 String GetInReadingOrder(const String& key);
 
+/// The reading order of a right-to-left translation that `Get` gave out in visual order, lately enough to be
+/// remembered; nothing for any other text. For a layout that turns lines itself.
+std::optional<String> ReadingOrderOf(const String& shown);
+
 /// Fills the translation's placeholders, unless there are no arguments. Throws a format error when they do not fit.
 String Get(const String& key, const std::vector<Any>& args);
 

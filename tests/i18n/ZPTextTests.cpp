@@ -113,20 +113,67 @@ TEST_P(ZPTextTest, ArabicReadsFromTheRightWhileNumbersAndLatinKeepTheirOrder)
     EXPECT_LT(GlyphAt(text, 17).x, GlyphAt(text, 18).x);
 }
 
+TEST_P(ZPTextTest, HebrewAndArabicReadFromTheRightWithLatinNumbersAndLinksWholeTypedOrTranslated)
+{
+    for (const auto& [code, first, last] :
+        {std::tuple<String, String, String>{"he", u"\u05E9\u05DC\u05D5\u05DD", u"\u05E2\u05D5\u05DC\u05DD"},
+            {"ar", u"\u0645\u0631\u062D\u0628\u0627", u"\u0639\u0627\u0644\u0645"}}) {
+        SCOPED_TRACE(code.ToUtf8());
+        const String sentence = first + " Zeph 2.0 https://example.com/a?b=42 " + last;
+        InstallLanguages(code, {{code, {{"问候", sentence}}}});
+        const auto small = [](bool localize) {
+            return [localize](ZPText& self) {
+                self.SetFontSize(14);
+                self.Localize = localize;
+            };
+        };
+        const auto typed = Show(sentence, 380, small(false));
+        const auto x = [&](StringView part, int offset = 0) {
+            return GlyphAt(typed, sentence.View().find(part) + offset).x;
+        };
+        ASSERT_EQ(LinesOf(*typed).size(), 1u);
+        // From the right: the first word, then "Zeph 2.0" and the link as one run that reads from the left, then the
+        // last word.
+        EXPECT_GT(x(first), x(first, 1));
+        EXPECT_GT(x(first, first.Length() - 1), x(u"b=42", 3));
+        const StringView run = u"Zeph 2.0 https://example.com/a?b=42";
+        for (size_t i = 1; i < run.size(); ++i) {
+            if (run[i] != ' ')
+                EXPECT_LT(x(run, i - 1 - (run[i - 1] == ' ')), x(run, i)) << i;
+        }
+        EXPECT_GT(x(u"Zeph"), x(last));
+        EXPECT_GT(x(last), x(last, 1));
+
+        // A translation that the component makes, and one that a dialog is given, show the same, with the fixer's
+        // Hindu digits.
+        const auto translated = Show("问候", 380, small(true));
+        const auto arrived = Show(I18n::Lang::Get("问候"), 380, small(false));
+        EXPECT_NE(arrived->GetText(), sentence);
+        const auto withDigits =
+            Show(sentence.Replace("2.0", u"\u0662.\u0660").Replace("42", u"\u0664\u0662"), 380, small(false));
+        EXPECT_EQ(LinesOf(*translated), LinesOf(*withDigits));
+        EXPECT_EQ(LinesOf(*arrived), LinesOf(*withDigits));
+        if (code == u"he")
+            SaveScreenshot("hebrew");
+        for (const Ref<ZPText>& text : {typed, translated, arrived, withDigits})
+            text->GetSceneObject()->SetActive(false);
+    }
+}
+
 TEST_P(ZPTextTest, AOneLineTranslationIsShownAsItComes)
 {
     InstallLanguages("ar", {{"ar", {{"城", "مدينة"}, {"两行", "مدينة كبيرة\nقافلة"}}}});
     for (const String key : {"城", "两行"}) {
-        const auto translated = Show(key, 380, [](ZPText& self) { self.Localize = self.ArabicAlignRight = true; });
+        const auto translated = Show(key, 380, [](ZPText& self) { self.Localize = true; });
         const auto plain = Attach<Text>(AddRect(stage, {10, 10, 380, 180}));
         plain->SetFontSize(28);
         plain->SetText(translated->GetText());
         StepFrames();
         EXPECT_EQ(LinesOf(*translated), LinesOf(*plain)) << key;
     }
-    // Its first letter is drawn last, on the right.
+    // Its first letter is drawn last, on the right. The quads are those of the text as it reads.
     const auto city = Show("城", 380, [](ZPText& self) { self.Localize = true; });
-    EXPECT_GT(GlyphAt(city, city->GetText().IndexOf(u'\uFEE3')).x, GlyphAt(city, city->GetText().IndexOf(u'\uFE94')).x);
+    EXPECT_GT(GlyphAt(city, 0).x, GlyphAt(city, 4).x);
 }
 
 TEST_P(ZPTextTest, AWrappedTranslationReadsLikeTheSentenceSetAsItStands)

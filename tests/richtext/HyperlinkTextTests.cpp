@@ -132,6 +132,43 @@ TEST_P(Hypertext, ChatLinesBreakAtSpacesLinksIncludedAndChineseBetweenCharacters
         EXPECT_TRUE(before >= 0x4E00 && after >= 0x4E00) << int(before) << " " << int(after);
 }
 
+TEST_P(Hypertext, RightToLeftChatReadsFromTheRightAndItsLinkIsWholeAndClickedWhereItIsDrawn)
+{
+    Label->SetFontSize(18);
+    Show(u"\u0627\u0630\u0647\u0628 \u0625\u0644\u0649 {0x01##6CC4FF#mine=Zeph 2.0 (312, 87)} "
+         u"\u05E2\u05DB\u05E9\u05D9\u05D5");
+    SaveScreenshot("hypertext-right-to-left");
+    const String& shown = Label->Parsed().OutputText;
+    const auto x = [&](StringView part, int offset = 0) {
+        const int i = static_cast<int>(shown.View().find(part)) + offset;
+        return (Label->GetMesh().GetVertex(4 * i).Position.x + Label->GetMesh().GetVertex(4 * i + 2).Position.x) / 2;
+    };
+    ASSERT_EQ(Label->Generator().Lines().size(), 1u);
+    // The Arabic words read from the right, the link and its brackets as written, and the Hebrew word last, on the
+    // left.
+    EXPECT_GT(x(u"\u0627"), x(u"\u0630"));
+    EXPECT_GT(x(u"\u0625"), x(u"\u0649"));
+    EXPECT_GT(x(u"\u0649"), x(u"Zeph", 0));
+    const String link = "Zeph 2.0 (312, 87)";
+    for (int i = 1; i < link.Length(); ++i) {
+        if (link[i] != ' ' && link[i - 1] != ' ')
+            EXPECT_LT(x(link, i - 1), x(link, i)) << i;
+    }
+    EXPECT_GT(x(u"Zeph"), x(u"\u05D5"));
+    EXPECT_GT(x(u"\u05E2"), x(u"\u05D5"));
+
+    // The box covers the link as it is drawn.
+    ASSERT_EQ(Label->Parsed().Hrefs.at(0).boxes.size(), 1u);
+    EXPECT_LT(Box(0).x, x(link, 0));
+    EXPECT_GT(Box(0).Max().x, x(link, link.Length() - 1));
+    EXPECT_LT(Box(0).Max().x, x(u"\u0649"));
+    ClickAt(OnScreen(Box(0).Center()));
+    ClickAt(OnScreen({x(u"\u0627"), Box(0).Center().y}));
+    EXPECT_THAT(Clicks, ElementsAre("mine0"));
+    EXPECT_GE(Count({Box(0).x + 4, Box(0).y - 2, Box(0).width - 8, 4}, IsColor(0x6C, 0xC4, 0xFF, 100)),
+        (Box(0).width - 8) * Scale() * 0.9f);
+}
+
 TEST_P(Hypertext, AnUnderlineIsOneEvenLineFromEndToEnd)
 {
     // Below the letters, so that each row of the line shows only the line.

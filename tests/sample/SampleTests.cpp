@@ -26,6 +26,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/texture/Texture2D.h"
 #include "i18n/Lang.h"
+#include "i18n/text/ZPText.h"
 #include "platform/PlatformSdk.h"
 #include "richtext/hypertext/HyperlinkText.h"
 #include "support/InjectedInput.h"
@@ -35,10 +36,12 @@
 #include "support/SmallDisk.h"
 #include "support/VirtualDisplay.h"
 #include "support/ui/UiTest.h"
+#include "ui/dialogs/Alert.h"
 #include "ui/dialogs/AlertOk.h"
 #include "ui/extension/Lookup.h"
 #include "ui/screen/BannerAdapter.h"
 #include "ui/screen/ScreenAdapt.h"
+#include "ui/toasts/MessageManager.h"
 
 #include <regex>
 
@@ -157,6 +160,50 @@ public:
         Leave("chat", "/Shell/Page/Back");
     }
 
+    /// Lines that players type in right-to-left scripts, mixed with English, numbers and links, and in Thai.
+    void ChatInOtherScripts()
+    {
+        const String chat = "/Shell/Page/Body/Chat/";
+        const std::vector<String> typed = {u"\u0645\u0631\u062D\u0628\u0627 Zeph 2.0 \u0641\u064A "
+                                           u"https://example.com/a?b=42 \u0627\u0644\u064A\u0648\u0645",
+            u"\u05E9\u05DC\u05D5\u05DD Zeph 2.0, \u05E0\u05EA\u05E8\u05D0\u05D4 \u05D1-3 \u05DE\u05D7\u05E8",
+            u"\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35\u0E04\u0E23\u0E31\u0E1A \u0E44\u0E1B\u0E17\u0E35\u0E48"
+            u"\u0E40\u0E2B\u0E21\u0E37\u0E2D\u0E07\u0E17\u0E2D\u0E07 a\u0354 e\u0367"};
+        Open("Chat");
+        for (const String& line : typed) {
+            Press(chat + "Input");
+            Type(line);
+            Press(chat + "Send");
+        }
+        const auto lines = [&] {
+            return At(chat + "View")->GetSceneObject()->GetComponentsInChildren<HyperlinkText>();
+        };
+        ASSERT_TRUE(StepUntil([&] { return lines().size() == typed.size(); }));
+        StepFrames(3);
+        // Each right-to-left line begins on the right, and "Zeph 2.0" reads from the left.
+        for (size_t i = 0; i < 2; ++i) {
+            const Ref<HyperlinkText> line = lines()[i];
+            const auto x = [&](int unit) { return line->GetMesh().GetVertex(4 * unit).Position.x; };
+            const int zeph = typed[i].IndexOf("Zeph");
+            EXPECT_GT(x(0), x(zeph)) << i;
+            EXPECT_LT(x(zeph), x(zeph + 1)) << i;
+            EXPECT_LT(x(zeph + 5), x(zeph + 7)) << i;
+        }
+        Leave("chat-scripts", "/Shell/Page/Back");
+
+        // A dialog and a toast with the same kind of text.
+        const String message = u"\u05E9\u05DC\u05D5\u05DD Zeph 2.0 \u05DE\u05D7\u05E8";
+        MessageManager::Show(message);
+        const Ref<AlertOk> dialog = Alert::Ok(message);
+        StepSeconds(0.5);
+        _look("dialog-hebrew");
+        for (const Ref<ZPText>& text : dialog->GetSceneObject()->GetComponentsInChildren<ZPText>()) {
+            if (text->GetText() == message)
+                EXPECT_GT(text->GetMesh().GetVertex(0).Position.x, text->GetMesh().GetVertex(4 * 5).Position.x);
+        }
+        ClickPart(dialog, "Box/Ok");
+    }
+
     void LoseTheConnectionAndComeBack()
     {
         for (const auto& peer : _game->Peers())
@@ -231,6 +278,14 @@ TEST_P(SampleTest, LogsInVisitsEveryScreenAndRecoversFromALostConnection)
     player.VisitEveryScreen();
     player.Chat();
     player.LoseTheConnectionAndComeBack();
+    EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
+}
+
+TEST_P(SampleTest, ChatsInRightToLeftScriptsAndThai)
+{
+    Player player([&](const std::string& name) { SaveScreenshot(std::string("sample-") + GetParam() + "-" + name); });
+    ASSERT_NO_FATAL_FAILURE(player.StartAndLogIn(GetParam()));
+    player.ChatInOtherScripts();
     EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
 }
 

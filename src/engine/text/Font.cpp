@@ -3,6 +3,7 @@
 #include "base/Numeric.h"
 #include "engine/text/BuiltInFaces.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/SystemFaces.h"
 
 #include <algorithm>
 
@@ -111,6 +112,8 @@ FontFace& Font::FaceFor(char32_t codePoint) const
         if (face->Has(codePoint))
             return *face;
     }
+    if (FontFace* system = SystemFaceFor(codePoint))
+        return *system;
     // A game's own font may have a blank where the built-in one has a box.
     return BuiltInFaces().front();
 }

@@ -21,7 +21,8 @@ struct Glyph {
     int Top = 0;
 };
 
-/// A typeface with the built-in faces behind it as fallbacks, and the atlas of the glyphs drawn from it so far.
+/// A typeface with the built-in faces and then the system's fonts behind it as fallbacks, and the atlas of the glyphs
+/// drawn from it so far.
 /// Sizes are in pixels. Main thread only.
 class Font final : public Asset {
 public:

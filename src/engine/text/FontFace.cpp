@@ -19,11 +19,11 @@ FT_Pos BoldStrength(int size, FontStyle style)
 
 } // namespace
 
-FontFace::FontFace(std::span<const uint8_t> file)
+FontFace::FontFace(std::span<const uint8_t> file, int index)
 {
     if (FT_Init_FreeType(&_library) != 0)
         throw InvalidOperationError("The font library could not be started.");
-    if (FT_New_Memory_Face(_library, file.data(), std::ssize(file), 0, &_face) != 0 || !FT_IS_SCALABLE(_face)) {
+    if (FT_New_Memory_Face(_library, file.data(), std::ssize(file), index, &_face) != 0 || !FT_IS_SCALABLE(_face)) {
         FT_Done_FreeType(_library);
         throw FormatError("The data is not an outline font.");
     }

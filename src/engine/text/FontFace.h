@@ -31,8 +31,9 @@ struct GlyphImage {
 /// One outline font file. A character that it lacks is measured and drawn as its box. Main thread only.
 class FontFace {
 public:
-    /// Borrows `file` for its lifetime. Throws a format error when that is no outline font.
-    explicit FontFace(std::span<const uint8_t> file);
+    /// Borrows `file` for its lifetime, and uses its face number `index`. Throws a format error when that is no outline
+    /// font.
+    explicit FontFace(std::span<const uint8_t> file, int index = 0);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;

@@ -28,6 +28,8 @@ struct TextCell {
     Color32 Color;
     /// In pixels.
     int Advance = 0;
+    /// The embedding level: odd reads from right to left.
+    uint8_t Level = 0;
 };
 
 } // namespace Zeph::Engine

@@ -1,5 +1,6 @@
 #include "engine/text/TextGenerator.h"
 
+#include "base/Unicode.h"
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
@@ -76,6 +77,42 @@ Quad QuadOf(const TextCell& cell, const Font& font)
     return {corner, corner + size, texel / atlasSize, (texel + size) / atlasSize};
 }
 
+/// Where each cell of a line begins, from the line's start: in stored order, or in that of the levels that the layout
+/// resolved. A mark that takes no room stays on the character before it, and the spaces at the end of the line stay at
+/// its end, where they are out of the way. Gives the width of the whole line.
+float PlaceCells(std::span<const TextCell> line, bool mayReorder, std::vector<float>& x)
+{
+    x.resize(line.size());
+    float pen = 0;
+    size_t end = line.size();
+    while (mayReorder && end > 0 && line[end - 1].Kind != Role::Glyph && line[end - 1].Kind != Role::Quad)
+        --end;
+    const bool reordered = mayReorder &&
+        std::any_of(line.begin(), line.begin() + end, [](const TextCell& cell) { return cell.Level > 0; });
+    if (reordered) {
+        static std::vector<uint8_t> levels;
+        static std::vector<int> order;
+        levels.resize(end);
+        order.resize(end);
+        std::transform(
+            line.begin(), line.begin() + end, levels.begin(), [](const TextCell& cell) { return cell.Level; });
+        Unicode::ReorderVisual(levels, order);
+        for (const int i : order) {
+            x[i] = pen;
+            pen += static_cast<float>(line[i].Advance);
+        }
+        for (size_t i = 1; i < end; ++i) {
+            if (line[i].Kind == Role::Glyph && line[i].Advance == 0)
+                x[i] = x[i - 1] + static_cast<float>(line[i - 1].Advance);
+        }
+    }
+    for (size_t i = reordered ? end : 0; i < line.size(); ++i) {
+        x[i] = pen;
+        pen += static_cast<float>(line[i].Advance);
+    }
+    return pen;
+}
+
 void AddQuad(std::vector<Vertex>& vertices, const Quad& quad, Vector2 pen, Color32 color)
 {
     const Vector2 min = pen + quad.Min;
@@ -116,14 +153,18 @@ void TextGenerator::Emit(const TextLayout& layout, const TextSettings& settings,
         std::round(extents.y * (1 - settings.Pivot.y) - (extents.y - lines.back().Bottom()) * alignment.y);
 
     Vector2 pen(0.0f);
+    static std::vector<float> x;
     for (const TextLayout::Line& line : lines) {
         _lines.push_back({static_cast<int>(line.Start), top - line.Top, line.Height});
-        pen = {std::round(left + (extents.x - line.Width) * alignment.x), top - line.Top - line.Ascent};
-        for (const TextCell& cell : cells.subspan(line.Start, line.End - line.Start)) {
-            AddQuad(_vertices, QuadOf(cell, font), pen, cell.Color);
-            _characters.push_back({{pen.x, _lines.back().Top}, static_cast<float>(cell.Advance)});
-            pen.x += static_cast<float>(cell.Advance);
+        const Vector2 start(std::round(left + (extents.x - line.Width) * alignment.x), top - line.Top - line.Ascent);
+        const std::span<const TextCell> shown = cells.subspan(line.Start, line.End - line.Start);
+        const float width = PlaceCells(shown, layout.HasRightToLeft(), x);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const Vector2 at(start.x + x[i], start.y);
+            AddQuad(_vertices, QuadOf(shown[i], font), at, shown[i].Color);
+            _characters.push_back({{at.x, _lines.back().Top}, static_cast<float>(shown[i].Advance)});
         }
+        pen = {start.x + width, start.y};
     }
     for (const TextCell& cell : cells.subspan(lines.back().End))
         AddQuad(_vertices, {}, pen, cell.Color);

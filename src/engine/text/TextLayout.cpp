@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 
+#include "base/Unicode.h"
 #include "engine/text/TextSettings.h"
 
 #include <algorithm>
@@ -25,6 +26,11 @@ bool IsWide(char32_t c)
         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
+/// What markup stands for in the bidirectional algorithm: a word joiner, which it ignores, and for a picture an
+/// object replacement character, which it places as it does punctuation.
+constexpr char16_t MarkupUnit = 0x2060;
+constexpr char16_t PictureUnit = 0xFFFC;
+
 bool MayBreakBetween(const TextCell& before, const TextCell& after)
 {
     if (before.Kind == Role::Space)
@@ -41,6 +47,9 @@ bool MayBreakBetween(const TextCell& before, const TextCell& after)
 void TextLayout::Build(StringView text, const TextSettings& settings, Font& font, bool wrap)
 {
     _markup.Read(text, settings, _cells);
+    _hasRightToLeft = false;
+    if (settings.Direction != TextDirection::Stored)
+        ResolveDirections(settings.Direction == TextDirection::RightToLeft);
     for (TextCell& cell : _cells) {
         if (cell.CodePoint == u'\t')
             cell.Advance = SpacesPerTab * font.Advance(u' ', cell.Size, cell.Style);
@@ -49,6 +58,41 @@ void TextLayout::Build(StringView text, const TextSettings& settings, Font& font
     }
     BreakLines(wrap ? settings.Extents.x * settings.ScaleFactor + FitTolerance : INFINITY);
     StackLines(settings, font);
+}
+
+void TextLayout::ResolveDirections(bool rightToLeft)
+{
+    _units.clear();
+    for (size_t i = 0; i < _cells.size(); ++i) {
+        const TextCell& cell = _cells[i];
+        const char32_t codePoint = cell.CodePoint;
+        if (cell.Kind == Role::Quad) {
+            _units += PictureUnit;
+        } else if (codePoint == 0) {
+            _units += MarkupUnit;
+        } else if (codePoint > 0xFFFF) {
+            // The two cells of a pair hold the same code point.
+            const bool second =
+                i > 0 && _cells[i - 1].CodePoint == codePoint && Unicode::IsHighSurrogate(_units.back());
+            const char32_t offset = codePoint - 0x10000;
+            _units += second ? static_cast<char16_t>(0xDC00 + (offset & 0x3FF))
+                             : static_cast<char16_t>(0xD800 + (offset >> 10));
+        } else {
+            _units += static_cast<char16_t>(codePoint);
+        }
+    }
+    // A text that holds no right-to-left letter reads from left to right throughout.
+    if (!rightToLeft && !Unicode::HasRightToLeft(_units))
+        return;
+    _levels.resize(_units.size());
+    Unicode::ResolveLevels(_units, rightToLeft, _levels);
+    _hasRightToLeft = true;
+    for (size_t i = 0; i < _cells.size(); ++i) {
+        TextCell& cell = _cells[i];
+        cell.Level = _levels[i];
+        if (cell.Level % 2 != 0 && cell.Kind == Role::Glyph)
+            cell.CodePoint = Unicode::Mirrored(cell.CodePoint);
+    }
 }
 
 void TextLayout::BreakLines(float width)

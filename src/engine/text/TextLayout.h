@@ -27,16 +27,22 @@ public:
     void Build(StringView text, const TextSettings& settings, Font& font, bool wrap);
 
     const std::vector<TextCell>& Cells() const { return _cells; }
+    /// Whether some cell reads from right to left, so that lines must be put into visual order.
+    bool HasRightToLeft() const { return _hasRightToLeft; }
     /// Never empty after `Build`.
     const std::vector<Line>& Lines() const { return _lines; }
 
 private:
+    void ResolveDirections(bool rightToLeft);
     void BreakLines(float width);
     Line TakeLine(size_t start, float width) const;
     void StackLines(const TextSettings& settings, const Font& font);
 
     TextMarkup _markup;
     std::vector<TextCell> _cells;
+    std::u16string _units;
+    std::vector<uint8_t> _levels;
+    bool _hasRightToLeft = false;
     std::vector<Line> _lines;
 };
 

@@ -23,6 +23,16 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 /// `Truncate` leaves out the lines that do not fit, but never the first.
 enum class VerticalWrapMode { Truncate, Overflow };
 
+/// The order in which the characters of a line are shown.
+enum class TextDirection {
+    /// As they are stored, from left to right: a text that has been put into visual order keeps it.
+    Stored,
+    /// By the Unicode bidirectional algorithm, each paragraph in the direction of its first strong letter.
+    Auto,
+    /// By the same algorithm, every paragraph right to left.
+    RightToLeft,
+};
+
 /// How a text is laid out. Sizes are in the caller's units; results are in pixels, `ScaleFactor` to the unit.
 struct TextSettings {
     /// None stands for the built-in font.
@@ -41,6 +51,8 @@ struct TextSettings {
     Vector2 Extents{0.0f};
     /// Where the origin of the results lies in that rectangle; (0, 0) is its bottom-left corner.
     Vector2 Pivot{0.5f};
+    /// Lines are broken in stored order either way; the other orders are applied within each line.
+    TextDirection Direction = TextDirection::Stored;
 };
 
 } // namespace Zeph::Engine

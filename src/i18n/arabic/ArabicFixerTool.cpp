@@ -258,6 +258,28 @@ String FixCustom(const String& str)
     return letters;
 }
 
+String Join(const String& str)
+{
+    constexpr char16_t WordJoiner = 0x2060;
+    std::u16string letters;
+    std::vector<size_t> places;
+    const StringView units = str.View();
+    for (size_t i = 0; i < units.size(); ++i) {
+        if (!IsTashkeel(units[i])) {
+            letters += units[i];
+            places.push_back(i);
+        }
+    }
+    Shape(letters);
+    std::u16string joined(units);
+    for (size_t k = 0; k < places.size(); ++k) {
+        char16_t& unit = joined[places[k]];
+        if (IsIgnoredCharacter(unit))
+            unit = letters[k] == Dropped ? WordJoiner : letters[k];
+    }
+    return joined;
+}
+
 bool IsShaped(StringView text)
 {
     return !std::all_of(text.begin(), text.end(), IsIgnoredCharacter);

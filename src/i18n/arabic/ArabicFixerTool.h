@@ -16,6 +16,11 @@ bool StaysInReadingOrder(StringView line, size_t index);
 /// since the caller goes on to mirror each line.
 String FixCustom(const String& str);
 
+/// The text with its letters joined, unit for unit, for a layout that puts it into visual order itself: diacritics and
+/// letters that are joined already stay as they are, and the alef that goes into a ligature with lam becomes a word
+/// joiner, which takes no room.
+String Join(const String& str);
+
 /// Whether the text holds a unit of the Arabic blocks.
 bool HasArabic(StringView text);
 

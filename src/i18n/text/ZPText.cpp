@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Parse.h"
+#include "base/Unicode.h"
 #include "i18n/Lang.h"
 #include "i18n/arabic/ArabicFixerTool.h"
 
@@ -35,7 +36,7 @@ void ZPText::Translate()
     const String term = GetTerm();
     SetRawText(I18n::Lang::Get(term));
     _translation.reset();
-    if (I18n::Lang::IsRight2Left() && Rtlform::ArabicFixerTool::IsShaped(RawText()))
+    if (I18n::Lang::IsRight2Left() && Unicode::HasRightToLeft(RawText()))
         _translation = Translation{RawText(), I18n::Lang::GetInReadingOrder(term)};
 }
 

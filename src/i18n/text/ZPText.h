@@ -77,31 +77,35 @@ protected:
     /// Replaces the contents of `toFill` by `text`, laid out by the rules of the current language.
     void OnPopulateMeshByLanguages(const String& text, Engine::MeshBuilder& toFill);
 
-private:
-    /// A right-to-left translation, which comes joined and in visual order: the component's own, or one that it was
-    /// given.
-    enum class Script { Plain, Arabic, German, Translation };
+    /// A text as the layout takes it, and the order in which it shows each line.
+    struct LaidOut {
+        String Text;
+        Engine::TextDirection Direction = Engine::TextDirection::Stored;
+    };
 
+    /// A text with right-to-left letters joined and in reading order, for the bidirectional algorithm to show: a
+    /// translation that came in visual order is turned back, when `translations` allows it. Nothing for a text without
+    /// right-to-left letters, which is shown as it is. Right-to-left paragraphs are the rule for Arabic texts and
+    /// right-to-left languages; otherwise the first strong letter of each paragraph decides.
+    std::optional<LaidOut> InReadingOrder(const String& text, bool translations) const;
+
+private:
     /// The same right-to-left translation as `Shown` and as it reads.
     struct Translation {
         String Shown;
         String Reading;
     };
 
-    Script ScriptOf(const String& text) const;
     const String& ShownText() const { return _outputText.IsEmpty() ? RawText() : _outputText; }
     String MeasuredText() const;
 
     void OnTextChange();
-    void OnPopulateMeshArabic(const String& text, Engine::MeshBuilder& toFill);
     void OnPopulateMeshGerman(const String& text, Engine::MeshBuilder& toFill);
-    void OnPopulateMeshTranslation(const String& text, Engine::MeshBuilder& toFill);
-    /// Lays out joined text in reading order, and mirrors each line, keeping the order of each of `runs`.
-    void MirrorLines(const String& shaped, const std::vector<I18n::TextRun>& runs, Engine::MeshBuilder& toFill);
-    /// Whether `text` is the translation that this component made.
-    bool IsOwnTranslation(const String& text) const;
-    /// Whether the layout wraps a line of `text`.
-    bool IsWrapped(const String& text) const;
+    /// The reading order of a right-to-left translation in visual order: that of this component's own, of one that
+    /// `Lang` gave out lately, or one that undoes the fixer's turning of joined letters.
+    std::optional<String> ReadingOrderOf(const String& text) const;
+    /// Moves every line to the mirrored place around the middle of the rectangle.
+    void AlignRight(const String& text, Engine::MeshBuilder& toFill);
     void FindBoxes(CoordInfo& span, std::span<const Engine::Vertex> vertices) const;
     void AddUnderlines(Engine::MeshBuilder& mesh) const;
 

@@ -1,5 +1,7 @@
-// The meshes of ZPText for Arabic and German: the engine lays the text out, and its quads are then moved.
+// The meshes of ZPText for right-to-left texts and German: the engine lays the text out in the order it is given, and
+// shows right-to-left lines by the bidirectional algorithm; German quads are then moved.
 
+#include "base/Unicode.h"
 #include "i18n/Lang.h"
 #include "i18n/arabic/ArabicFixerTool.h"
 #include "i18n/arabic/RightToLeft.h"
@@ -7,6 +9,7 @@
 #include "i18n/text/ZPText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Zeph {
 
@@ -24,12 +27,20 @@ std::span<Vertex> Quads(MeshBuilder& mesh, Run run)
     return mesh.Vertices().subspan(run.Start * CornerCount, (run.End - run.Start) * CornerCount);
 }
 
-/// The middle of the room that some characters of one line take, in pixels. That of their pictures would not do:
-/// mirrored around it, letters that must touch would come apart.
-float CentreX(const TextGenerator& layout, Run run)
+/// The middle of the room that the characters of one line take, in pixels, whatever order they are shown in. The spaces
+/// at which it broke take none. Nothing for a line of white space.
+std::optional<float> LineCentreX(const TextGenerator& layout, StringView text, Run run)
 {
-    const TextGenerator::Character& last = layout.Characters()[run.End - 1];
-    return (layout.Characters()[run.Start].Cursor.x + last.Cursor.x + last.Advance) / 2;
+    float left = INFINITY;
+    float right = -INFINITY;
+    for (int i = run.Start; i < run.End && i < static_cast<int>(text.size()); ++i) {
+        if (Unicode::IsWhiteSpace(text[i]))
+            continue;
+        const TextGenerator::Character& character = layout.Characters()[i];
+        left = std::min(left, character.Cursor.x);
+        right = std::max(right, character.Cursor.x + character.Advance);
+    }
+    return left <= right ? std::optional((left + right) / 2) : std::nullopt;
 }
 
 Vector3 Centre(std::span<const Vertex> quad)
@@ -43,139 +54,84 @@ void Move(std::span<Vertex> quads, Vector3 offset)
         vertex.Position += offset;
 }
 
-/// Removes the ignoreRTL tags, and lists the runs of the result that keep their left-to-right order.
-void FindLeftToRightRuns(const String& text, String& result, std::vector<Run>& runs)
-{
-    static const Regex pattern(R"(<ignoreRTL>(?<val>.*)<\/ignoreRTL>|(?<val>((?! )[\[\(<\{]?)"
-                               R"(([:]?[^\p{P}\s\u0600-\u06FF\u0750-\u077F\uFB50-\uFDFF\uFE70-\uFEFF]|)"
-                               R"([ %#\+\-\*/=,\.\uff0c\u3001])[\]\)>\}]?)+))");
-    int copied = 0;
-    for (const RegexMatch& match : pattern.Matches(text)) {
-        result += text.View().substr(copied, match.Index - copied);
-        const String& shown = match.Group("val").Value;
-        runs.push_back({result.Length(), result.Length() + shown.Length()});
-        result += shown;
-        copied = match.Index + match.Length;
-    }
-    result += text.View().substr(copied);
-}
+constexpr char16_t NoBreakingSpace = 0x00A0;
+constexpr char16_t HinduZero = 0x0660;
 
-/// The text that the Arabic mesh has the engine lay out.
-String ShapedForLayout(const String& text)
+/// The digits of a reading order outside tags as the fixer wrote them in the visual order: Hindu ones, if it did.
+String WithDigitsOf(const String& visual, String reading)
 {
-    String shaped;
-    std::vector<Run> runs;
-    FindLeftToRightRuns(Rtlform::ArabicFixerTool::FixCustom(text), shaped, runs);
-    return shaped;
+    if (std::none_of(
+            visual.begin(), visual.end(), [](char16_t unit) { return unit >= HinduZero && unit <= HinduZero + 9; }))
+        return reading;
+    bool inTag = false;
+    for (int i = 0; i < reading.Length(); ++i) {
+        const char16_t unit = reading[i];
+        inTag = unit == '<' || (inTag && unit != '>');
+        if (!inTag && Unicode::IsAsciiDigit(unit))
+            reading[i] = static_cast<char16_t>(HinduZero + (unit - '0'));
+    }
+    return reading;
 }
 
 } // namespace
 
-ZPText::Script ZPText::ScriptOf(const String& text) const
+std::optional<String> ZPText::ReadingOrderOf(const String& text) const
 {
-    const String language = I18n::Lang::CurrentLangCode();
-    if ((IsArabicMix || language == u"ar") && Rtlform::ArabicFixerTool::HasArabic(text)) {
-        // A right-to-left translation is in visual order already, and mirroring would turn it back.
-        const bool isTranslation = I18n::Lang::IsRight2Left() && Rtlform::ArabicFixerTool::IsShaped(text);
-        return isTranslation ? Script::Translation : Script::Arabic;
-    }
-    return language == u"de" && text.Contains('-') ? Script::German : Script::Plain;
+    if (!I18n::Lang::IsRight2Left())
+        return std::nullopt;
+    if (_translation && _translation->Shown == text)
+        return _translation->Reading;
+    // The component may have given the translation no-break spaces.
+    const bool spaced = text.Contains(NoBreakingSpace);
+    if (std::optional<String> reading = I18n::Lang::ReadingOrderOf(spaced ? text.Replace(NoBreakingSpace, ' ') : text))
+        return spaced ? reading->Replace(' ', NoBreakingSpace) : *reading;
+    if (Rtlform::ArabicFixerTool::IsShaped(text))
+        return I18n::ToReadingOrder(text, SupportRichText(), *I18n::ListPool<Run>());
+    return std::nullopt;
+}
+
+std::optional<ZPText::LaidOut> ZPText::InReadingOrder(const String& text, bool translations) const
+{
+    if (!Unicode::HasRightToLeft(text))
+        return std::nullopt;
+    if (std::optional<String> reading = translations ? ReadingOrderOf(text) : std::nullopt)
+        return LaidOut{Rtlform::ArabicFixerTool::Join(WithDigitsOf(text, *reading)), TextDirection::RightToLeft};
+    const bool rightToLeft = IsArabicMix || I18n::Lang::IsRight2Left();
+    return LaidOut{
+        Rtlform::ArabicFixerTool::Join(text), rightToLeft ? TextDirection::RightToLeft : TextDirection::Auto};
 }
 
 String ZPText::MeasuredText() const
 {
     // What the mesh lays out, so that a layout makes room for the lines as they are shown.
     const String& text = ShownText();
-    switch (ScriptOf(text)) {
-    case Script::Arabic:
-        return ShapedForLayout(text);
-    case Script::German:
-        return text.Replace('-', ' ');
-    case Script::Translation:
-        if (!IsWrapped(text))
-            return text;
-        if (IsOwnTranslation(text))
-            return ShapedForLayout(_translation->Reading);
-        return I18n::ToReadingOrder(text, SupportRichText(), *I18n::ListPool<Run>());
-    case Script::Plain:
-        break;
-    }
-    return text;
+    if (std::optional<LaidOut> laidOut = InReadingOrder(text, true))
+        return std::move(laidOut->Text);
+    return I18n::Lang::CurrentLangCode() == u"de" ? text.Replace('-', ' ') : text;
 }
 
 void ZPText::OnPopulateMeshByLanguages(const String& text, MeshBuilder& toFill)
 {
-    switch (ScriptOf(text)) {
-    case Script::Arabic:
-        return OnPopulateMeshArabic(text, toFill);
-    case Script::German:
-        return OnPopulateMeshGerman(text, toFill);
-    case Script::Translation:
-        return OnPopulateMeshTranslation(text, toFill);
-    case Script::Plain:
-        return PopulateMeshFrom(text, toFill);
-    }
-}
-
-void ZPText::OnPopulateMeshTranslation(const String& text, MeshBuilder& toFill)
-{
-    // A line in visual order is right as long as it fits. Wrapped, it would read from its last line, so it is then laid
-    // out from its reading order, as any other Arabic text: that of the translation that this component made, or the
-    // one that undoes the turning of a text that arrived translated, such as a dialog's.
-    if (!IsWrapped(text)) {
-        PopulateMeshFrom(text, toFill);
-    } else if (IsOwnTranslation(text)) {
-        OnPopulateMeshArabic(_translation->Reading, toFill);
+    if (const std::optional<LaidOut> laidOut = InReadingOrder(text, true)) {
+        PopulateMeshFrom(laidOut->Text, toFill, laidOut->Direction);
+        if (ArabicAlignRight)
+            AlignRight(laidOut->Text, toFill);
+    } else if (I18n::Lang::CurrentLangCode() == u"de" && text.Contains('-')) {
+        OnPopulateMeshGerman(text, toFill);
     } else {
-        const I18n::ListPool<Run> runs;
-        MirrorLines(I18n::ToReadingOrder(text, SupportRichText(), *runs), *runs, toFill);
+        PopulateMeshFrom(text, toFill);
     }
 }
 
-bool ZPText::IsOwnTranslation(const String& text) const
+void ZPText::AlignRight(const String& text, MeshBuilder& toFill)
 {
-    return _translation && _translation->Shown == text;
-}
-
-bool ZPText::IsWrapped(const String& text) const
-{
-    // Lines that do not fit in height are left out of a layout, but they may wrap too.
-    TextSettings settings = GetGenerationSettings(GetRect().Size());
-    settings.VerticalOverflow = VerticalWrapMode::Overflow;
-    static TextGenerator layout;
-    layout.Populate(text, settings);
-    const std::vector<TextGenerator::Line>& lines = layout.Lines();
-    return std::any_of(lines.begin() + 1, lines.end(),
-        [&](const TextGenerator::Line& line) { return line.StartIndex > 0 && text[line.StartIndex - 1] != '\n'; });
-}
-
-void ZPText::OnPopulateMeshArabic(const String& text, MeshBuilder& toFill)
-{
-    const I18n::StringBuilderPool shaped;
-    const I18n::ListPool<Run> runs;
-    FindLeftToRightRuns(Rtlform::ArabicFixerTool::FixCustom(text), *shaped, *runs);
-    MirrorLines(*shaped, *runs, toFill);
-}
-
-void ZPText::MirrorLines(const String& shaped, const std::vector<I18n::TextRun>& runs, MeshBuilder& toFill)
-{
-    PopulateMeshFrom(shaped, toFill);
-
     const int glyphCount = toFill.VertexCount() / CornerCount;
     const std::vector<TextGenerator::Line>& lines = Generator().Lines();
-    const auto centreOf = [&](Run characters) { return CentreX(Generator(), characters) / PixelsPerUnit(); };
-    auto run = runs.begin();
+    const float axis = GetRect().Center().x;
     for (size_t i = 0; i < lines.size() && lines[i].StartIndex < glyphCount; ++i) {
         const Run line{lines[i].StartIndex, i + 1 < lines.size() ? lines[i + 1].StartIndex : glyphCount};
-        const float axis = ArabicAlignRight ? GetRect().Center().x : centreOf(line);
-        // Each piece is one glyph, or as much of a run as lies on this line.
-        for (Run piece{line.Start, line.Start}; piece.Start < line.End; piece.Start = piece.End) {
-            while (run != runs.end() && run->End <= piece.Start)
-                ++run;
-            const bool inRun = run != runs.end() && run->Start <= piece.Start;
-            piece.End = inRun ? std::min(run->End, line.End) : piece.Start + 1;
-            Move(Quads(toFill, piece), {2 * (axis - centreOf(piece)), 0, 0});
-        }
+        if (const std::optional<float> centre = LineCentreX(Generator(), text.View(), line))
+            Move(Quads(toFill, line), {2 * (axis - *centre / PixelsPerUnit()), 0, 0});
     }
 }
 

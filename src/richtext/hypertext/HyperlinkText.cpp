@@ -170,7 +170,11 @@ void HyperlinkText::OnPopulateMesh(MeshBuilder& toFill)
 {
     ResetField();
     ParseInto(_parsed);
-    PopulateMeshFrom(_parsed.OutputText, toFill);
+    // Other players' texts come in reading order. Joining keeps every unit in its place, so the items keep theirs.
+    if (const std::optional<LaidOut> laidOut = InReadingOrder(_parsed.OutputText, false))
+        PopulateMeshFrom(laidOut->Text, toFill, laidOut->Direction);
+    else
+        PopulateMeshFrom(_parsed.OutputText, toFill);
     if (toFill.VertexCount() == 0)
         return;
 
@@ -219,8 +223,13 @@ const String& HyperlinkText::MeasuredOutput() const
 {
     // Layout comes before the rebuild, when the mesh's own output is still that of the text before.
     static HyperTextParser parser;
+    static String joined;
     ParseInto(parser);
-    return parser.OutputText;
+    std::optional<LaidOut> laidOut = InReadingOrder(parser.OutputText, false);
+    if (!laidOut)
+        return parser.OutputText;
+    joined = std::move(laidOut->Text);
+    return joined;
 }
 
 void HyperlinkText::ResetField()

@@ -48,15 +48,18 @@ Rect BoundsOf(std::span<const Vertex> quads)
     return Rect::FromMinMax(min, max);
 }
 
+/// From the left: a right-to-left run shows its characters in the other order.
 CharVertsInfo CharactersOf(std::span<const Vertex> quads)
 {
+    static std::vector<std::pair<float, float>> spans;
+    spans.clear();
+    for (size_t first = 0; first < quads.size(); first += CornerCount)
+        spans.emplace_back(quads[first + BottomLeft].Position.x, quads[first + BottomRight].Position.x);
+    std::stable_sort(spans.begin(), spans.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     CharVertsInfo line;
-    for (size_t first = 0; first < quads.size(); first += CornerCount) {
-        const size_t next = first + CornerCount;
-        const float left = quads[first + BottomLeft].Position.x;
-        line.lefts.push_back(left);
-        line.charswidth.push_back(
-            quads[next < quads.size() ? next + BottomLeft : first + BottomRight].Position.x - left);
+    for (size_t i = 0; i < spans.size(); ++i) {
+        line.lefts.push_back(spans[i].first);
+        line.charswidth.push_back((i + 1 < spans.size() ? spans[i + 1].first : spans[i].second) - spans[i].first);
     }
     return line;
 }

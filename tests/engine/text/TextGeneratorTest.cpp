@@ -116,6 +116,93 @@ TEST_F(TextGeneratorTest, FallsBackThroughFacesAndThenToABox)
     EXPECT_THROW(New<Font>(std::vector<uint8_t>(100, 7)), FormatError);
 }
 
+TEST_F(TextGeneratorTest, CharactersTheBuiltInFacesLackComeFromASystemFont)
+{
+    // Thai, and combining marks that sit on the letter before them.
+    for (const char32_t codePoint : {U'\u0E01', U'\u0E33', U'\u0354', U'\u0367'})
+        EXPECT_TRUE(Font::BuiltIn()->HasCharacter(codePoint)) << static_cast<int>(codePoint);
+    EXPECT_EQ(Width(u"a\u0354\u0367"), Width("a"));
+    generator.Populate(u"a\u0367", settings);
+    EXPECT_GT(QuadSize(1).y, 0);
+    EXPECT_LT(QuadSize(1).y, QuadSize(0).y);
+    EXPECT_LT(Corner(1, 0).Position.x, Corner(0, 1).Position.x);
+    EXPECT_FALSE(Font::BuiltIn()->HasCharacter(0x10FFF0));
+}
+
+/// The units of a text from the left, as each line shows them, without spaces and markup.
+class TextDirectionTest : public TextGeneratorTest {
+protected:
+    std::vector<String> Shown(const String& text, TextDirection direction)
+    {
+        settings.Direction = direction;
+        generator.Populate(text, settings);
+        std::vector<String> lines;
+        for (size_t line = 0; line < generator.Lines().size(); ++line) {
+            const int start = generator.Lines()[line].StartIndex;
+            const int end =
+                line + 1 < generator.Lines().size() ? generator.Lines()[line + 1].StartIndex : text.Length();
+            std::vector<int> order;
+            bool inTag = false;
+            for (int i = start; i < end; ++i) {
+                inTag = text[i] == '<' || (inTag && text[i - 1] != '>');
+                if (!inTag && text[i] != ' ' && text[i] != '\n')
+                    order.push_back(i);
+            }
+            std::stable_sort(order.begin(), order.end(),
+                [&](int a, int b) { return generator.Characters()[a].Cursor.x < generator.Characters()[b].Cursor.x; });
+            String shown;
+            for (const int i : order)
+                shown += text[i];
+            lines.push_back(shown);
+        }
+        return lines;
+    }
+};
+
+TEST_F(TextDirectionTest, LinesShowRightToLeftRunsTurnedAndLatinNumbersAndLinksAsTheyRead)
+{
+    struct Case {
+        String Text;
+        TextDirection Direction;
+        std::vector<String> Lines;
+    };
+    const Case cases[] = {
+        {u"\u05E9\u05DC\u05D5\u05DD Zeph 2.0", TextDirection::Auto, {u"Zeph2.0\u05DD\u05D5\u05DC\u05E9"}},
+        {u"\u05D0\u05D1 https://example.com/a?b=42 \u05D2", TextDirection::Auto,
+            {u"\u05D2https://example.com/a?b=42\u05D1\u05D0"}},
+        {u"Zeph \u05D0\u05D1 2.0", TextDirection::Auto, {u"Zeph2.0\u05D1\u05D0"}},
+        {u"Zeph \u05D0\u05D1 2.0", TextDirection::RightToLeft, {u"2.0\u05D1\u05D0Zeph"}},
+        {u"\u05D0\u05D1 Zeph", TextDirection::Stored, {u"\u05D0\u05D1Zeph"}},
+        // Markup takes no part, and each paragraph has its own direction.
+        {u"<color=#ff0000>\u05D0\u05D1</color> 12\nab \u05D2\u05D3", TextDirection::Auto,
+            {u"12\u05D1\u05D0", u"ab\u05D3\u05D2"}},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(Shown(test.Text, test.Direction), test.Lines) << test.Text.ToUtf8();
+}
+
+TEST_F(TextDirectionTest, RightToLeftLinesWrapInReadingOrderAndMirrorBrackets)
+{
+    // Each line holds the words that come first, turned.
+    settings.Extents.x = Width(u"\u05D0\u05D0\u05D0 \u05D1\u05D1\u05D1");
+    EXPECT_EQ(Shown(u"\u05D0\u05D0\u05D0 \u05D1\u05D1\u05D1 \u05D2\u05D2\u05D2", TextDirection::Auto),
+        (std::vector<String>{u"\u05D1\u05D1\u05D1\u05D0\u05D0\u05D0", u"\u05D2\u05D2\u05D2"}));
+    // The line starts where it did, and the space at which it broke is out of the way, after its glyphs.
+    const auto at = [&](int i) { return generator.Characters()[i].Cursor.x; };
+    EXPECT_EQ(at(6), 0);
+    EXPECT_GT(at(0), at(4));
+    EXPECT_EQ(at(7), at(0) + generator.Characters()[0].Advance);
+
+    // In a right-to-left run "(" shows the picture of ")", so that it still opens what follows it.
+    settings.Extents.x = 400;
+    generator.Populate(")", settings);
+    const Vector2 closing = generator.Vertices()[0].Uv0;
+    settings.Direction = TextDirection::Auto;
+    generator.Populate(u"\u05D0(\u05D1)", settings);
+    EXPECT_EQ(Corner(1, 0).Uv0, closing);
+    EXPECT_GT(Corner(1, 0).Position.x, Corner(2, 0).Position.x);
+}
+
 TEST_F(TextGeneratorTest, AtlasGrowsThenStartsAfreshAndSaysSo)
 {
     int notices = 0;

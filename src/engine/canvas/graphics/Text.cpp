@@ -81,9 +81,10 @@ void Text::OnEnable()
     MaskableGraphic::OnEnable();
 }
 
-void Text::PopulateMeshFrom(StringView text, MeshBuilder& mesh)
+void Text::PopulateMeshFrom(StringView text, MeshBuilder& mesh, TextDirection direction)
 {
-    const TextSettings settings = GetGenerationSettings(GetRect().Size());
+    TextSettings settings = GetGenerationSettings(GetRect().Size());
+    settings.Direction = direction;
     _generator.Populate(text, settings);
     const std::span<const Vertex> vertices = _generator.Vertices();
     mesh.Clear();

@@ -73,8 +73,9 @@ protected:
     void OnEnable() override;
     void OnPopulateMesh(MeshBuilder& mesh) override { PopulateMeshFrom(_text, mesh); }
 
-    /// Replaces the contents of `mesh` by another text in this one's style and rectangle.
-    void PopulateMeshFrom(StringView text, MeshBuilder& mesh);
+    /// Replaces the contents of `mesh` by another text in this one's style and rectangle, its lines shown in
+    /// `direction`.
+    void PopulateMeshFrom(StringView text, MeshBuilder& mesh, TextDirection direction = TextDirection::Stored);
 
 private:
     template <class T>
