@@ -57,6 +57,12 @@ void ScriptRuntime::Boot(Mode mode)
     if (mode == Mode::Interpreter) {
         mono_jit_set_aot_mode(MONO_AOT_MODE_LAST); // This runtime's header has no name for "interpret everything".
         _interprets = true;
+    } else {
+        // The optimisation moves a block that ends in a throw away from the lines of its code, and the runtime would
+        // then name the line after the throw.
+        char option[] = "--optimize=-branch";
+        char* options[] = {option};
+        mono_jit_parse_options(1, options);
     }
     // Only now can it be told: script stacks then carry file and line for the assemblies loaded with symbols.
     mono_debug_init(MONO_DEBUG_FORMAT_MONO);

@@ -182,13 +182,13 @@ TEST_F(LoaderTest, TheAssemblyComesFromTheContent)
     }
 }
 
-/// The script stack of what Game.Thrower.Throw throws.
-String ThrownStack(CodeLoaderType type)
+/// The script stack of what a method of Game.Thrower throws.
+String ThrownStack(CodeLoaderType type, const String& method = "Throw")
 {
     if (type == None)
         ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll(), DllLoader::LoadPdb());
     try {
-        ScriptTest::Load(type)->InvokeStaticMethod("Game.Thrower", "Throw");
+        ScriptTest::Load(type)->InvokeStaticMethod("Game.Thrower", method);
     } catch (const InvalidOperationError& error) {
         return error.StackTrace();
     }
@@ -206,10 +206,15 @@ TEST_P(SymbolsTest, AScriptStackNamesFileAndLineWhenTheSymbolsLieBesideTheAssemb
 {
     DllLoader::UseFile(Built);
     const std::string stack = ThrownStack(GetParam()).ToUtf8();
-    // Compiled code may take the innermost frame into its caller.
+    // The line of the throw, not of the brace that ends its method.
     EXPECT_THAT(stack, HasSubstr("host/symbols/Thrower.cs:8"));
-    if (GetParam() == Interpreted)
-        EXPECT_THAT(stack, HasSubstr("host/symbols/Thrower.cs:13"));
+    EXPECT_THAT(stack, HasSubstr("host/symbols/Thrower.cs:13"));
+}
+
+TEST_P(SymbolsTest, AThrowAtTheEndOfABlockNamesItsOwnLine)
+{
+    DllLoader::UseFile(Built);
+    EXPECT_THAT(ThrownStack(GetParam(), "ThrowInABlock").ToUtf8(), HasSubstr("host/symbols/Thrower.cs:38 "));
 }
 
 TEST_P(SymbolsTest, WhatThrowsInATimerOrAfterAnAwaitIsLoggedWithFileAndLine)
@@ -233,8 +238,7 @@ TEST_P(SymbolsTest, WhatThrowsInATimerOrAfterAnAwaitIsLoggedWithFileAndLine)
     for (const Engine::LogType type : {Engine::LogType::Error, Engine::LogType::Exception}) {
         ASSERT_EQ(stacks[type].size(), 1U) << static_cast<int>(type);
         EXPECT_THAT(stacks[type][0], HasSubstr("InvalidOperationException: thrown\n"));
-        EXPECT_THAT(
-            stacks[type][0], HasSubstr(GetParam() == Interpreted ? "host/symbols/Thrower.cs:13" : "Thrower.cs:"));
+        EXPECT_THAT(stacks[type][0], HasSubstr("host/symbols/Thrower.cs:13"));
     }
 }
 

@@ -24,5 +24,19 @@ namespace Game
             await System.Threading.Tasks.Task.Yield();
             Deeper();
         }
+
+        static int _count = 2;
+
+        public static void ThrowInABlock() => Fail(_count);
+
+        // A throw at the end of a block, whose code the compiler would move away from its line.
+        static void Fail(int n)
+        {
+            int twice = n * 2;
+            if (twice > 1)
+            {
+                throw new System.InvalidOperationException("in a block");
+            }
+        }
     }
 }

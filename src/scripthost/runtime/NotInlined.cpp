@@ -1,4 +1,4 @@
-#include "scripthost/runtime/RecursiveMethods.h"
+#include "scripthost/runtime/NotInlined.h"
 
 #include "scripthost/runtime/MetadataTable.h"
 
@@ -15,14 +15,15 @@ namespace {
 
 constexpr uint8_t ElementGenericInstance = 0x15;
 
-/// The calls of one assembly's methods among themselves, by the rows of the method table. A call whose target is known
-/// only by name, such as one on a generic type, counts as a call of every method of that name in the type.
+/// The calls of one assembly's methods among themselves, by the rows of the method table, and which methods throw. A
+/// call whose target is known only by name, such as one on a generic type, counts as a call of every method of that
+/// name in the type.
 class CallGraph {
 public:
     CallGraph(MonoImage* image, ByteSpan bytes)
         : _image(image), _bytes(bytes), _types(image, MONO_TABLE_TYPEDEF), _methods(image, MONO_TABLE_METHOD),
           _members(image, MONO_TABLE_MEMBERREF), _specs(image, MONO_TABLE_METHODSPEC),
-          _typeSpecs(image, MONO_TABLE_TYPESPEC), _calls(_methods.Count() + 1)
+          _typeSpecs(image, MONO_TABLE_TYPESPEC), _calls(_methods.Count() + 1), _throws(_methods.Count() + 1)
     {
         for (uint32_t method = 1; method <= _methods.Count(); ++method)
             ReadCalls(method);
@@ -30,6 +31,8 @@ public:
 
     /// The methods that can reach themselves, in the order of their rows.
     std::vector<uint32_t> Recursive() const;
+    /// The methods with a throw of their own, in the order of their rows.
+    std::vector<uint32_t> Throwing() const;
 
 private:
     void ReadCalls(uint32_t method);
@@ -46,6 +49,7 @@ private:
     MetadataTable _specs;
     MetadataTable _typeSpecs;
     std::vector<std::vector<uint32_t>> _calls;
+    std::vector<bool> _throws;
 };
 
 std::span<const uint8_t> CallGraph::Code(uint32_t method) const
@@ -110,6 +114,7 @@ void CallGraph::ReadCalls(uint32_t method)
         }
         if (static_cast<size_t>(end - ip) < operand)
             return;
+        _throws[method] = _throws[method] || opcode == MONO_CEE_THROW;
         if (opcode == MONO_CEE_CALL || opcode == MONO_CEE_CALLVIRT || opcode == MONO_CEE_NEWOBJ ||
             opcode == MONO_CEE_JMP) {
             uint32_t token = 0;
@@ -234,9 +239,19 @@ std::vector<uint32_t> CallGraph::Recursive() const
     return recursive;
 }
 
+std::vector<uint32_t> CallGraph::Throwing() const
+{
+    std::vector<uint32_t> throwing;
+    for (uint32_t method = 1; method < _throws.size(); ++method) {
+        if (_throws[method])
+            throwing.push_back(method);
+    }
+    return throwing;
+}
+
 } // namespace
 
-Bytes WithRecursionNotInlined(ByteSpan assembly)
+Bytes WithMethodsNotInlined(ByteSpan assembly, bool interprets)
 {
     Bytes patched(assembly.begin(), assembly.end());
     MonoImageOpenStatus status = MONO_IMAGE_OK;
@@ -246,7 +261,8 @@ Bytes WithRecursionNotInlined(ByteSpan assembly)
     if (!image)
         return patched;
     try {
-        for (const uint32_t method : CallGraph(image, patched).Recursive()) {
+        const CallGraph calls(image, patched);
+        for (const uint32_t method : interprets ? calls.Recursive() : calls.Throwing()) {
             // The implementation flags follow the four bytes of the code's address in every row.
             auto* row = const_cast<char*>(mono_metadata_locate(image, MONO_TABLE_METHOD, static_cast<int>(method)));
             uint16_t flags = 0;
