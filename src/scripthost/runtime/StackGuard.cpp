@@ -12,8 +12,7 @@ namespace {
 /// Left for throwing and catching the exception, and for the handlers and finalisers that run meanwhile.
 constexpr uintptr_t MinimumMargin = 256 * 1024;
 
-/// The lowest address that script code may use on this thread; 0 until it is known.
-thread_local uintptr_t lowestUsable = 0;
+} // namespace
 
 uintptr_t FindLowestUsable() noexcept
 {
@@ -25,15 +24,6 @@ uintptr_t FindLowestUsable() noexcept
     pthread_attr_getstack(&attributes, &lowest, &size);
     pthread_attr_destroy(&attributes);
     return reinterpret_cast<uintptr_t>(lowest) + std::max<uintptr_t>(MinimumMargin, size / 8);
-}
-
-} // namespace
-
-bool IsLow() noexcept
-{
-    if (lowestUsable == 0)
-        lowestUsable = FindLowestUsable();
-    return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) < lowestUsable;
 }
 
 void RaiseInScript() noexcept
