@@ -48,12 +48,17 @@ void CheckStart(CodeLoaderType type, ByteSpan assembly, const String& className,
     // The interpreter runs any constructor; the runtime's own creation only a public one.
     if (!metadata.CanCreate(found, type != CodeLoaderType::Interpreted))
         throw Error("The entry class " + className + " has no constructor without parameters that could create it.");
-    if (!entryMethod.IsEmpty() && !metadata.MayHaveMethod(found, entryMethod, 0))
-        throw Error(Format("The entry method {0}.{1} must have no parameters.", className, entryMethod));
-    for (const String& method : methods) {
+    const auto require = [&](const String& method) {
         if (!metadata.MayHaveMethod(found, method))
             throw Error(Format("Can't find method: {0}.{1}", className, method));
+    };
+    if (!entryMethod.IsEmpty()) {
+        require(entryMethod);
+        if (!metadata.MayHaveMethod(found, entryMethod, 0))
+            throw Error(Format("The entry method {0}.{1} must have no parameters.", className, entryMethod));
     }
+    for (const String& method : methods)
+        require(method);
 }
 
 void StartRuntimeInBackground(CodeLoaderType type)
