@@ -211,6 +211,20 @@ TEST_P(SymbolsTest, AScriptStackNamesFileAndLineWhenTheSymbolsLieBesideTheAssemb
     EXPECT_THAT(stack, HasSubstr("host/symbols/Thrower.cs:13"));
 }
 
+TEST_P(SymbolsTest, ARecursionThroughNativeCallsEndsAsAStackOverflowWithFileAndLine)
+{
+    DllLoader::UseFile(Built);
+    if (GetParam() == None)
+        ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll(), DllLoader::LoadPdb());
+    try {
+        Load(GetParam())->InvokeStaticMethod("Game.Thrower", "RecurseOnAThread");
+        FAIL() << "nothing was thrown";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.TypeName(), "System.StackOverflowException");
+        EXPECT_THAT(error.StackTrace().ToUtf8(), HasSubstr("host/symbols/Thrower.cs:65 "));
+    }
+}
+
 TEST_P(SymbolsTest, AThrowAtTheEndOfABlockNamesItsOwnLine)
 {
     DllLoader::UseFile(Built);

@@ -38,5 +38,31 @@ namespace Game
                 throw new System.InvalidOperationException("in a block");
             }
         }
+
+        // Around and around through native code until the stack runs short, on a thread with a small one: each level
+        // adds to the trace of the exception.
+        public static void RecurseOnAThread()
+        {
+            System.Exception thrown = null;
+            var thread = new System.Threading.Thread(() =>
+            {
+                try
+                {
+                    Around();
+                }
+                catch (System.Exception exception)
+                {
+                    thrown = exception;
+                }
+            }, 1 << 20);
+            thread.Start();
+            thread.Join();
+            System.Runtime.ExceptionServices.ExceptionDispatchInfo.Capture(thrown).Throw();
+        }
+
+        static void Around()
+        {
+            Probes.Probe.RunHere(Around);
+        }
     }
 }
