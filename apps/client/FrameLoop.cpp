@@ -1,5 +1,7 @@
 #include "FrameLoop.h"
 
+#include "StopSignals.h"
+
 #include "engine/host/Application.h"
 #include "engine/host/Frame.h"
 #include "engine/host/Time.h"
@@ -32,7 +34,8 @@ void RunFrameLoop(Window& window, const Options& options)
     if (options.FixedStep == 0)
         Time::FollowWallClock();
     Clock::time_point lastFrame = Clock::now();
-    while (!Application::QuitRequested() && (options.Frames == 0 || Time::FrameCount() < options.Frames)) {
+    while (!Application::QuitRequested() && !StopSignals::HasAskedToQuit() &&
+        (options.Frames == 0 || Time::FrameCount() < options.Frames)) {
         if (options.FixedStep == 0)
             std::this_thread::sleep_until(lastFrame + FramePeriod());
         window.PollEvents();

@@ -1,4 +1,5 @@
 #include "FrameLoop.h"
+#include "StopSignals.h"
 
 #include "base/Directory.h"
 #include "base/File.h"
@@ -101,6 +102,7 @@ bool Run(Client::Options options)
     const StartScene scene = ReadStartScene(options);
     options.Window.Title = Settings::Get("gameTitle");
     Window window(options.Window);
+    Client::StopSignals::Install();
     if (!options.Window.Headless)
         AudioDevice::OpenDefault();
     bool failedToStart = false;

@@ -276,10 +276,10 @@ void Main::StartGameUnlessStarted()
 
 void Main::CheckStart() const
 {
-    std::vector<String> methods = {_gameEntryMethod};
+    std::vector<String> methods;
     for (const auto& [name, parameterCount] : LifecycleMethods)
         methods.emplace_back(name);
-    CodeLoader::CheckStart(LoaderTypeOf(_appmode), DllLoader::LoadDll(), _gameEntryClass, methods);
+    CodeLoader::CheckStart(LoaderTypeOf(_appmode), DllLoader::LoadDll(), _gameEntryClass, _gameEntryMethod, methods);
 }
 
 void Main::StartScriptRuntime() const

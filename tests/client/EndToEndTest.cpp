@@ -13,6 +13,7 @@
 #include "support/boot/PatchServer.h"
 #include "support/boot/Process.h"
 
+#include <csignal>
 #include <functional>
 #include <gmock/gmock.h>
 #include <random>
@@ -242,6 +243,26 @@ TEST_F(EndToEndTest, AnAssemblyThatCannotStartTheGameSaysWhyInOneLine)
             {"--headless", "--scripts", test.File, "--entry", test.Entry, "--mode", test.Mode, "--frames", "2000"});
         EXPECT_EQ(client.Wait(), 1);
         EXPECT_EQ(client.Output(), "zeph-client: " + test.File + ": " + test.Reason + "\n") << test.Entry;
+    }
+}
+
+TEST_F(EndToEndTest, AGameStuckInAScriptStillStopsWhenAsked)
+{
+    for (const int signals : {1, 2}) {
+        Process client = Launch(server.Url(),
+            {"--headless", "--scripts", GameAssembly("Shipped"), "--entry", "SampleGame.Hang", "--mode",
+                signals == 1 ? "interpreted" : "reflection"});
+        ASSERT_TRUE(client.WaitForOutput("game: hangs")) << client.Output();
+        const auto asked = std::chrono::steady_clock::now();
+        for (int i = 0; i < signals; ++i)
+            client.Signal(i == 0 ? SIGTERM : SIGINT);
+        while (!client.HasEnded() && std::chrono::steady_clock::now() - asked < 20s)
+            std::this_thread::sleep_for(20ms);
+        // A first signal waits a few seconds for the game to answer; a second does not.
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, signals == 1 ? 10s : 2s);
+        ASSERT_TRUE(client.HasEnded()) << client.Output();
+        EXPECT_NE(client.Wait(), 0);
+        EXPECT_THAT(client.Output(), HasSubstr("the game did not stop when asked"));
     }
 }
 

@@ -58,6 +58,10 @@ TEST_F(Dispatch, AFailureCostsOnlyItsOwnMessage)
         errors[0]->AlertText->GetText().ToUtf8(), HasSubstr("There is not a handler to handle socket OnGameMessage!"));
     EXPECT_THAT(DialogTexts(), ElementsAre(HasSubstr("A text of 9 bytes")));
     EXPECT_THAT(lines, ElementsAre(std::nullopt));
+    // Logged too, each once.
+    EXPECT_THAT(TakeLog(Engine::LogType::Exception),
+        ElementsAre("Exception: There is not a handler to handle socket OnGameMessage!",
+            "FormatException: Input string was not in a correct format."));
 }
 
 TEST_F(Dispatch, OnlyAnAccountConflictRunsOnErrorPushAndHangsUpQuietly)

@@ -117,6 +117,7 @@ TEST_F(Requests, BlockAndShowTheIndicatorUntilTheyAreAnswered)
     BaseRpc::Send("young", {}, nullptr, true, false);
     answer(1);
     EXPECT_TRUE(!IsBlocking() && IsWaiting());
+    EXPECT_THAT(TakeLog(LogType::Exception), ElementsAre("Exception: from the callback"));
     answer(2);
     EXPECT_FALSE(IsWaiting());
     Engine::Time::SetTimeScale(1);

@@ -158,6 +158,9 @@ void ZPSocket::Dispatch(NetMessage message)
     } catch (const std::exception& exception) {
         RunInMainThread([error = Error::From(exception)] {
             ZPDefaultExceptionHandle::ShowAlert(error.Message(), error.StackTrace(), true, true);
+            // Logged as every script error is, for standard error, the debug log, crash reports and the exit status;
+            // after the dialog, which the log would otherwise open a second time.
+            Engine::Log::Exception(error);
         });
     }
 }

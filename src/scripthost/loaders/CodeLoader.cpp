@@ -32,7 +32,8 @@ std::unique_ptr<ICodeLoader> Create(CodeLoaderType type)
     throw Error(Format("Unsupport codeloader type: {0}", static_cast<int>(type)));
 }
 
-void CheckStart(CodeLoaderType type, ByteSpan assembly, const String& className, std::span<const String> methods)
+void CheckStart(CodeLoaderType type, ByteSpan assembly, const String& className, const String& entryMethod,
+    std::span<const String> methods)
 {
     ScriptRuntime::Start(RuntimeModeOf(type));
     // Read rather than loaded: a domain of its own would load the call interface and the assembly a second time, and
@@ -44,10 +45,20 @@ void CheckStart(CodeLoaderType type, ByteSpan assembly, const String& className,
     const uint32_t found = metadata.FindType(className);
     if (!found)
         throw Error("Can't find the type: " + className);
-    for (const String& method : methods) {
+    // The interpreter runs any constructor; the runtime's own creation only a public one.
+    if (!metadata.CanCreate(found, type != CodeLoaderType::Interpreted))
+        throw Error("The entry class " + className + " has no constructor without parameters that could create it.");
+    const auto require = [&](const String& method) {
         if (!metadata.MayHaveMethod(found, method))
             throw Error(Format("Can't find method: {0}.{1}", className, method));
+    };
+    if (!entryMethod.IsEmpty()) {
+        require(entryMethod);
+        if (!metadata.MayHaveMethod(found, entryMethod, 0))
+            throw Error(Format("The entry method {0}.{1} must have no parameters.", className, entryMethod));
     }
+    for (const String& method : methods)
+        require(method);
 }
 
 void StartRuntimeInBackground(CodeLoaderType type)

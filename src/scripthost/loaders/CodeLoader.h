@@ -17,11 +17,13 @@ inline CodeLoaderType Type = CodeLoaderType::Interpreted;
 std::unique_ptr<ICodeLoader> Create(CodeLoaderType type);
 
 /// Throws, with the texts that the start would meet, what would stop a game from starting from `assembly` with a loader
-/// of this type: bytes that are not a loadable assembly, or an entry class without one of the methods that the start
-/// looks up. Reads the assembly's metadata only: it runs no script code and leaves nothing loaded. A method that only a
-/// base class of another library than the core one could bring is left for the start to find. Like Create, it decides
-/// how the runtime runs code.
-void CheckStart(CodeLoaderType type, ByteSpan assembly, const String& className, std::span<const String> methods);
+/// of this type: bytes that are not a loadable assembly, an entry class that cannot be created without arguments, an
+/// entry method that takes parameters (unless `entryMethod` is empty), or an entry class without one of the `methods`
+/// that the start looks up. Reads the assembly's metadata only: it runs no script code and leaves nothing loaded. A
+/// method that only a base class of another library than the core one could bring is left for the start to find. Like
+/// Create, it decides how the runtime runs code.
+void CheckStart(CodeLoaderType type, ByteSpan assembly, const String& className, const String& entryMethod,
+    std::span<const String> methods);
 
 /// Starts the runtime that a loader of this type needs on a thread of its own, so that it may be ready when `Create`
 /// or `CheckStart` asks for it.

@@ -4,6 +4,7 @@
 #include "scripthost/marshal/Wrappers.h"
 #include "scripthost/runtime/Domain.h"
 #include "scripthost/runtime/Exceptions.h"
+#include "scripthost/runtime/StackGuard.h"
 
 #include <mono/metadata/loader.h>
 
@@ -32,6 +33,9 @@ void Dispatcher::AddInternalCalls()
 
 void Dispatcher::Call(Dispatcher* self, int* frame) noexcept
 {
+    // A recursion through native code would otherwise run out of stack in frames that the runtime cannot unwind.
+    if (StackGuard::IsLow())
+        return StackGuard::RaiseInScript();
     // The runtime's frames cannot be unwound by a C++ exception.
     try {
         const NativeCall* call = self->_calls[static_cast<size_t>(*frame)].load(std::memory_order_acquire);

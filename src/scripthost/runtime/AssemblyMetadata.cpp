@@ -3,7 +3,10 @@
 #include "scripthost/runtime/AssemblyCheck.h"
 #include "scripthost/runtime/MetadataTable.h"
 
+#include <mono/metadata/attrdefs.h>
 #include <mono/metadata/row-indexes.h>
+
+#include <algorithm>
 
 namespace Zeph::Interop {
 namespace {
@@ -34,15 +37,22 @@ uint32_t FindNested(MonoImage* image, uint32_t enclosing, const String& name)
     return 0;
 }
 
-/// By name alone, inherited ones included, as the loaders differ in what else they ask.
-bool HasMethod(MonoClass* type, const String& name)
+/// Inherited ones included.
+bool HasMethod(MonoClass* type, const String& name, int parameterCount)
 {
     const std::string utf8 = name.ToUtf8();
     for (; type; type = mono_class_get_parent(type)) {
-        if (mono_class_get_method_from_name(type, utf8.c_str(), -1))
+        if (mono_class_get_method_from_name(type, utf8.c_str(), parameterCount))
             return true;
     }
     return false;
+}
+
+/// The row's first method and the end of its methods.
+std::pair<uint32_t, uint32_t> MethodsOf(const MetadataTable& types, const MetadataTable& methods, uint32_t type)
+{
+    const uint32_t end = type < types.Count() ? types.Cell(type + 1, MONO_TYPEDEF_METHOD_LIST) : methods.Count() + 1;
+    return {types.Cell(type, MONO_TYPEDEF_METHOD_LIST), std::min(end, methods.Count() + 1)};
 }
 
 } // namespace
@@ -89,16 +99,16 @@ uint32_t AssemblyMetadata::FindType(const String& fullName) const
     return found;
 }
 
-bool AssemblyMetadata::MayHaveMethod(uint32_t type, const String& name) const
+bool AssemblyMetadata::MayHaveMethod(uint32_t type, const String& name, int parameterCount) const
 {
     const MetadataTable types(_image, MONO_TABLE_TYPEDEF);
     const MetadataTable methods(_image, MONO_TABLE_METHOD);
     // The bound stops a damaged table's cycle.
     for (uint32_t steps = 0; steps < types.Count(); ++steps) {
-        const uint32_t end =
-            type < types.Count() ? types.Cell(type + 1, MONO_TYPEDEF_METHOD_LIST) : methods.Count() + 1;
-        for (uint32_t method = types.Cell(type, MONO_TYPEDEF_METHOD_LIST); method < end; ++method) {
-            if (methods.Text(method, MONO_METHOD_NAME) == name)
+        const auto [first, end] = MethodsOf(types, methods, type);
+        for (uint32_t method = first; method < end; ++method) {
+            if (methods.Text(method, MONO_METHOD_NAME) == name &&
+                (parameterCount < 0 || ParameterCountOf(method) == parameterCount))
                 return true;
         }
         const uint32_t base = types.Cell(type, MONO_TYPEDEF_EXTENDS);
@@ -109,7 +119,7 @@ bool AssemblyMetadata::MayHaveMethod(uint32_t type, const String& name) const
                 return false;
             break;
         case MONO_TYPEDEFORREF_TYPEREF:
-            return MayReferencedTypeHave(type, name);
+            return MayReferencedTypeHave(type, name, parameterCount);
         default:
             return true;
         }
@@ -117,7 +127,43 @@ bool AssemblyMetadata::MayHaveMethod(uint32_t type, const String& name) const
     return true;
 }
 
-bool AssemblyMetadata::MayReferencedTypeHave(uint32_t typeReference, const String& method) const
+bool AssemblyMetadata::CanCreate(uint32_t type, bool publicOnly) const
+{
+    const MetadataTable types(_image, MONO_TABLE_TYPEDEF);
+    const MetadataTable methods(_image, MONO_TABLE_METHOD);
+    const uint32_t base = types.Cell(type, MONO_TYPEDEF_EXTENDS);
+    if ((base & MONO_TYPEDEFORREF_MASK) == MONO_TYPEDEFORREF_TYPEREF) {
+        const MetadataTable references(_image, MONO_TABLE_TYPEREF);
+        const uint32_t row = base >> MONO_TYPEDEFORREF_BITS;
+        if (references.Text(row, MONO_TYPEREF_NAMESPACE) == "System" &&
+            references.Text(row, MONO_TYPEREF_NAME) == "ValueType")
+            return true;
+    }
+    if ((types.Cell(type, MONO_TYPEDEF_FLAGS) & MONO_TYPE_ATTR_ABSTRACT) != 0)
+        return false;
+    const auto [first, end] = MethodsOf(types, methods, type);
+    for (uint32_t method = first; method < end; ++method) {
+        const uint32_t flags = methods.Cell(method, MONO_METHOD_FLAGS);
+        if (methods.Text(method, MONO_METHOD_NAME) == ".ctor" && ParameterCountOf(method) == 0 &&
+            (!publicOnly || (flags & MONO_METHOD_ATTR_ACCESS_MASK) == MONO_METHOD_ATTR_PUBLIC))
+            return true;
+    }
+    return false;
+}
+
+int AssemblyMetadata::ParameterCountOf(uint32_t method) const
+{
+    constexpr uint8_t Generic = 0x10;
+    const char* cursor =
+        mono_metadata_blob_heap(_image, MetadataTable(_image, MONO_TABLE_METHOD).Cell(method, MONO_METHOD_SIGNATURE));
+    mono_metadata_decode_blob_size(cursor, &cursor);
+    const auto convention = static_cast<uint8_t>(*cursor++);
+    if ((convention & Generic) != 0)
+        mono_metadata_decode_value(cursor, &cursor);
+    return static_cast<int>(mono_metadata_decode_value(cursor, &cursor));
+}
+
+bool AssemblyMetadata::MayReferencedTypeHave(uint32_t typeReference, const String& method, int parameterCount) const
 {
     const MetadataTable types(_image, MONO_TABLE_TYPEREF);
     const uint32_t scope = types.Cell(typeReference, MONO_TYPEREF_SCOPE);
@@ -130,7 +176,7 @@ bool AssemblyMetadata::MayReferencedTypeHave(uint32_t typeReference, const Strin
         return true;
     MonoClass* type = mono_class_from_name(corlib, types.Text(typeReference, MONO_TYPEREF_NAMESPACE).ToUtf8().c_str(),
         types.Text(typeReference, MONO_TYPEREF_NAME).ToUtf8().c_str());
-    return !type || HasMethod(type, method);
+    return !type || HasMethod(type, method, parameterCount);
 }
 
 } // namespace Zeph::Interop

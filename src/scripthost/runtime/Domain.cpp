@@ -10,6 +10,7 @@
 #include "scripthost/runtime/Exceptions.h"
 #include "scripthost/runtime/MainThreadContext.h"
 #include "scripthost/runtime/Mono.h"
+#include "scripthost/runtime/NotInlined.h"
 #include "scripthost/runtime/ScriptRuntime.h"
 
 #include <mono/metadata/assembly.h>
@@ -90,6 +91,8 @@ MonoClass* Domain::InteropClass(const std::string& name) const
 MonoImage* Domain::Load(ByteSpan bytes, ByteSpan symbols)
 {
     CheckImageBytes(bytes);
+    const Bytes patched = WithMethodsNotInlined(bytes, ScriptRuntime::Interprets());
+    bytes = patched;
 
     // Not through Assembly.Load, which in this runtime keeps its copy of the bytes after the domain has gone.
     MonoImageOpenStatus status = MONO_IMAGE_OK;

@@ -46,14 +46,24 @@ private:
 /// Set while the runtime starts on a thread of its own.
 std::future<void> backgroundStart;
 
-void Boot(ScriptRuntime::Mode mode)
+} // namespace
+
+void ScriptRuntime::Boot(Mode mode)
 {
     // Otherwise a collection waits for threads that are blocked in native code, and each call costs a transition.
     setenv("MONO_THREADS_SUSPEND", "preemptive", 1);
     mono_config_parse(nullptr);
     mono_set_signal_chaining(true);
-    if (mode == ScriptRuntime::Mode::Interpreter)
+    if (mode == Mode::Interpreter) {
         mono_jit_set_aot_mode(MONO_AOT_MODE_LAST); // This runtime's header has no name for "interpret everything".
+        _interprets = true;
+    } else {
+        // The optimisation moves a block that ends in a throw away from the lines of its code, and the runtime would
+        // then name the line after the throw.
+        char option[] = "--optimize=-branch";
+        char* options[] = {option};
+        mono_jit_parse_options(1, options);
+    }
     // Only now can it be told: script stacks then carry file and line for the assemblies loaded with symbols.
     mono_debug_init(MONO_DEBUG_FORMAT_MONO);
     if (!mono_jit_init_version("Zeph", "v4.0.30319"))
@@ -61,8 +71,6 @@ void Boot(ScriptRuntime::Mode mode)
     mono_domain_set_config(mono_get_root_domain(), ".", "");
     Interop::Dispatcher::AddInternalCalls();
 }
-
-} // namespace
 
 const String& ScriptRuntime::ApiPath()
 {

@@ -3,6 +3,8 @@
 #include "base/String.h"
 #include "scripthost/runtime/MonoFwd.h"
 
+#include <atomic>
+
 namespace Zeph {
 
 /// The CLI runtime of the process. It starts with the first domain and never stops.
@@ -20,6 +22,9 @@ public:
     /// `Start` waits for it, throws what it threw, and makes the calling thread the main one. Main thread only.
     static void StartInBackground(Mode mode);
 
+    /// Whether the runtime has started, or is starting, in the interpreter's mode.
+    static bool Interprets() { return _interprets; }
+
     static bool IsMainThread() { return _isMainThread; }
     /// Throws an invalid-operation error that names `what` on any other thread.
     static void RequireMainThread(StringArg what);
@@ -28,7 +33,10 @@ public:
     static void AttachThread();
 
 private:
+    static void Boot(Mode mode);
+
     static inline thread_local bool _isMainThread = false;
+    static inline std::atomic<bool> _interprets = false;
 };
 
 } // namespace Zeph

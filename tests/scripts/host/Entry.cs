@@ -52,6 +52,28 @@ namespace Game
         public class Inner : Entry
         {
         }
+
+        public class Hidden
+        {
+            Hidden() { }
+        }
+    }
+
+    // What the start check refuses, and a value type that needs no constructor.
+    public class Leveled
+    {
+        public void Start(int level) { }
+    }
+
+    public class Seeded
+    {
+        public Seeded(int seed) { }
+        public void Start() { }
+    }
+
+    public struct Point
+    {
+        public void Start() { }
     }
 
     public class Named : IDisposable

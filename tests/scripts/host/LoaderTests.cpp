@@ -104,13 +104,18 @@ TEST_P(EveryLoaderTest, WhatIsMissingOrDoesNotFitIsAnError)
     EXPECT_EQ(CodeLoader::GetErrorInfo(Error("native")), "native");
 }
 
-TEST_F(LoaderTest, TheStartCheckFindsTypesAndMethodsWithoutLoadingTheAssembly)
+class StartCheckTest : public LoaderTest, public testing::WithParamInterface<CodeLoaderType> {};
+
+INSTANTIATE_TEST_SUITE_P(, StartCheckTest, testing::Values(Interpreted, Reflection));
+
+TEST_P(StartCheckTest, FindsTypesAndMethodsWithoutLoadingTheAssembly)
 {
     const Bytes assembly = DllLoader::LoadDll();
     const struct {
         String Type;
         std::vector<String> Methods;
         std::string Error;
+        String Entry = {};
     } cases[] = {
         // Its own, those of a base class in the assembly and those of the core library's object.
         {"Game.Entry", {"Update", "Inherited", "GetHashCode"}, ""},
@@ -120,19 +125,29 @@ TEST_F(LoaderTest, TheStartCheckFindsTypesAndMethodsWithoutLoadingTheAssembly)
         {"Game.Inner", {}, "Can't find the type: Game.Inner"},
         {"Game.Bare+Nope", {}, "Can't find the type: Game.Bare+Nope"},
         {"Entry", {}, "Can't find the type: Entry"},
+        // What would fail only once the game starts, deep in the runtime.
+        {"Game.Entry", {}, "", "Update"},
+        {"Game.Leveled", {}, "The entry method Game.Leveled.Start must have no parameters.", "Start"},
+        {"Game.Seeded", {}, "The entry class Game.Seeded has no constructor without parameters that could create it."},
+        // The interpreter runs a private constructor too.
+        {"Game.Bare+Hidden", {},
+            GetParam() == Interpreted
+                ? ""
+                : "The entry class Game.Bare+Hidden has no constructor without parameters that could create it."},
+        {"Game.Point", {}, "", "Start"},
     };
     for (const auto& test : cases) {
-        const auto check = [&] { CodeLoader::CheckStart(Reflection, assembly, test.Type, test.Methods); };
+        const auto check = [&] { CodeLoader::CheckStart(GetParam(), assembly, test.Type, test.Entry, test.Methods); };
         if (test.Error.empty())
             EXPECT_NO_THROW(check()) << test.Type;
         else
             EXPECT_THAT(check, Fails(test.Error)) << test.Type;
     }
     const Bytes cut(assembly.begin(), assembly.begin() + assembly.size() / 2);
-    EXPECT_THAT([&] { CodeLoader::CheckStart(Reflection, cut, "Game.Entry", {}); },
+    EXPECT_THAT([&] { CodeLoader::CheckStart(GetParam(), cut, "Game.Entry", "", {}); },
         Fails<InvalidDataError>("The script assembly is truncated."));
     // The loader that refuses an assembly that is loaded already takes it.
-    EXPECT_EQ(Load(Reflection)->GetType("Game.Entry").ToString(), "Game.Entry");
+    EXPECT_EQ(Load(GetParam())->GetType("Game.Entry").ToString(), "Game.Entry");
 }
 
 TEST_F(LoaderTest, ARuntimeStartedInTheBackgroundRunsScriptsOnTheMainThread)
@@ -167,13 +182,13 @@ TEST_F(LoaderTest, TheAssemblyComesFromTheContent)
     }
 }
 
-/// The script stack of what Game.Thrower.Throw throws.
-String ThrownStack(CodeLoaderType type)
+/// The script stack of what a method of Game.Thrower throws.
+String ThrownStack(CodeLoaderType type, const String& method = "Throw")
 {
     if (type == None)
         ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll(), DllLoader::LoadPdb());
     try {
-        ScriptTest::Load(type)->InvokeStaticMethod("Game.Thrower", "Throw");
+        ScriptTest::Load(type)->InvokeStaticMethod("Game.Thrower", method);
     } catch (const InvalidOperationError& error) {
         return error.StackTrace();
     }
@@ -191,10 +206,29 @@ TEST_P(SymbolsTest, AScriptStackNamesFileAndLineWhenTheSymbolsLieBesideTheAssemb
 {
     DllLoader::UseFile(Built);
     const std::string stack = ThrownStack(GetParam()).ToUtf8();
-    // Compiled code may take the innermost frame into its caller.
+    // The line of the throw, not of the brace that ends its method.
     EXPECT_THAT(stack, HasSubstr("host/symbols/Thrower.cs:8"));
-    if (GetParam() == Interpreted)
-        EXPECT_THAT(stack, HasSubstr("host/symbols/Thrower.cs:13"));
+    EXPECT_THAT(stack, HasSubstr("host/symbols/Thrower.cs:13"));
+}
+
+TEST_P(SymbolsTest, ARecursionThroughNativeCallsEndsAsAStackOverflowWithFileAndLine)
+{
+    DllLoader::UseFile(Built);
+    if (GetParam() == None)
+        ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll(), DllLoader::LoadPdb());
+    try {
+        Load(GetParam())->InvokeStaticMethod("Game.Thrower", "RecurseOnAThread");
+        FAIL() << "nothing was thrown";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.TypeName(), "System.StackOverflowException");
+        EXPECT_THAT(error.StackTrace().ToUtf8(), HasSubstr("host/symbols/Thrower.cs:65 "));
+    }
+}
+
+TEST_P(SymbolsTest, AThrowAtTheEndOfABlockNamesItsOwnLine)
+{
+    DllLoader::UseFile(Built);
+    EXPECT_THAT(ThrownStack(GetParam(), "ThrowInABlock").ToUtf8(), HasSubstr("host/symbols/Thrower.cs:38 "));
 }
 
 TEST_P(SymbolsTest, WhatThrowsInATimerOrAfterAnAwaitIsLoggedWithFileAndLine)
@@ -218,8 +252,7 @@ TEST_P(SymbolsTest, WhatThrowsInATimerOrAfterAnAwaitIsLoggedWithFileAndLine)
     for (const Engine::LogType type : {Engine::LogType::Error, Engine::LogType::Exception}) {
         ASSERT_EQ(stacks[type].size(), 1U) << static_cast<int>(type);
         EXPECT_THAT(stacks[type][0], HasSubstr("InvalidOperationException: thrown\n"));
-        EXPECT_THAT(
-            stacks[type][0], HasSubstr(GetParam() == Interpreted ? "host/symbols/Thrower.cs:13" : "Thrower.cs:"));
+        EXPECT_THAT(stacks[type][0], HasSubstr("host/symbols/Thrower.cs:13"));
     }
 }
 

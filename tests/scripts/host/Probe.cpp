@@ -226,6 +226,8 @@ void RegisterCallbacks(StaticBuilder probe)
             {"action", "count", "meanwhile"})
         .Method("Repeat", [](const String& text) { return text + text; }, {"text"})
         .AnyThread()
+        .Method("RunHere", [](const Action<>& action) { action(); }, {"action"})
+        .AnyThread()
         .Method("Speaker",
             [](bool isDog) -> std::shared_ptr<ISpeaker> {
                 if (isDog)

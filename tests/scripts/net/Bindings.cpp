@@ -1,6 +1,8 @@
 #include "scripts/support/ScriptTest.h"
 #include "support/HttpServer.h"
 #include "support/net/NetTest.h"
+#include "support/ui/UiTest.h"
+#include "ui/dialogs/AlertError.h"
 
 namespace Zeph::Testing {
 namespace {
@@ -38,7 +40,8 @@ const bool Added = AddScriptBindings([](Engine::Registry& registry) {
         .Method("HangUp", [] { Server().Peers().at(0)->Close(); })
         .Method("StartWebServer", StartWebServer)
         .Method("DialogTexts", DialogTexts)
-        .Method("ConfirmDialog", ConfirmDialog);
+        .Method("ConfirmDialog", ConfirmDialog)
+        .Method("ErrorDialogCount", [] { return static_cast<int>(OpenDialogs<AlertError>().size()); });
 });
 
 } // namespace

@@ -148,6 +148,16 @@ public static class Network
     }
 
     [Test]
+    public static void AnAnswersCallbackThatThrowsIsShownAndLogged()
+    {
+        LogIn();
+        BaseRpc.Send("echo", null, (s, answer) => throw new InvalidOperationException("from the callback"));
+        TestHost.StepUntil(() => NetHost.ErrorDialogCount() > 0);
+        Assert.Items("InvalidOperationException: from the callback", TestHost.TakeLog(LogType.Exception));
+        Assert.Equal(1, NetHost.ErrorDialogCount());
+    }
+
+    [Test]
     public static void AStoppedServerHandsOverItsError()
     {
         ZPSocket socket = LogIn();

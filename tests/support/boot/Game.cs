@@ -16,6 +16,14 @@ public class SampleGame
 
     public void Start() => Say(Edition + " started");
 
+    public void Hang()
+    {
+        Say("hangs");
+        while (true)
+        {
+        }
+    }
+
     public void Report()
     {
         Transform card = ZPResources.LoadInstance("Card").Transform;

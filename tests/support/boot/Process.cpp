@@ -58,6 +58,12 @@ void Process::Kill()
         Reap(true);
 }
 
+void Process::Signal(int number)
+{
+    if (!Reap(false))
+        kill(_id, number);
+}
+
 double Process::PeakMebibytes() const
 {
     std::ifstream status("/proc/" + std::to_string(_id) + "/status");

@@ -23,6 +23,8 @@ public:
     bool HasEnded() { return Reap(false); }
     /// Gives it no chance to tidy up.
     void Kill();
+    /// Sends it a signal, unless it has ended.
+    void Signal(int number);
     /// The most memory it has had resident so far. It must still be running.
     double PeakMebibytes() const;
 

@@ -24,5 +24,45 @@ namespace Game
             await System.Threading.Tasks.Task.Yield();
             Deeper();
         }
+
+        static int _count = 2;
+
+        public static void ThrowInABlock() => Fail(_count);
+
+        // A throw at the end of a block, whose code the compiler would move away from its line.
+        static void Fail(int n)
+        {
+            int twice = n * 2;
+            if (twice > 1)
+            {
+                throw new System.InvalidOperationException("in a block");
+            }
+        }
+
+        // Around and around through native code until the stack runs short, on a thread with a small one: each level
+        // adds to the trace of the exception.
+        public static void RecurseOnAThread()
+        {
+            System.Exception thrown = null;
+            var thread = new System.Threading.Thread(() =>
+            {
+                try
+                {
+                    Around();
+                }
+                catch (System.Exception exception)
+                {
+                    thrown = exception;
+                }
+            }, 1 << 20);
+            thread.Start();
+            thread.Join();
+            System.Runtime.ExceptionServices.ExceptionDispatchInfo.Capture(thrown).Throw();
+        }
+
+        static void Around()
+        {
+            Probes.Probe.RunHere(Around);
+        }
     }
 }
