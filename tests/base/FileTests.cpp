@@ -129,6 +129,32 @@ TEST_F(Files, OnlyTemporaryFilesAreTakenForLeftovers)
         EXPECT_THAT(files, Contains(lookalike));
 }
 
+TEST_F(Files, EveryNameThatTheFileSystemTakesIsWrittenWhole)
+{
+    // 80 CJK characters and ".bin" are 244 bytes, the longest names 255; the temporary name must fit beside them.
+    String cjk;
+    for (int i = 0; i < 80; ++i)
+        cjk += u'\u6587';
+    const String names[] = {cjk + ".bin", String(std::string(255, 'a')), String(std::string(253, 'b')) + "\u00e9",
+        String(std::string(251, 'c')) + u"\U0001F600"};
+    for (const String& name : names) {
+        const String path = _folder / name.ToUtf8();
+        File::WriteAllText(path, "first");
+        File::WriteAllText(path, "second");
+        EXPECT_EQ(File::ReadAllText(path), "second") << name.ToUtf8().size();
+    }
+    EXPECT_THAT(Directory::GetFiles(_folder.Path()), SizeIs(std::size(names)));
+    EXPECT_THROW(File::WriteAllText(_folder / std::string(256, 'd'), ""), IoError);
+
+    const auto dieWhileWriting = [&] {
+        AtomicFile file(_folder / names[1].ToUtf8());
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(dieWhileWriting(), KilledBySignal(SIGKILL), "");
+    AtomicFile::DeleteLeftovers(_folder.Path());
+    EXPECT_THAT(Directory::GetFiles(_folder.Path()), SizeIs(std::size(names)));
+}
+
 TEST_F(Files, ZipArchivesAreExchangedWithOtherTools)
 {
     ZipWriter writer;
