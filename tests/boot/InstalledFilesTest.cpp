@@ -1,9 +1,15 @@
 #include "boot/update/InstalledFiles.h"
+#include "WriteFaults.h"
+#include "base/Crypto.h"
+#include "base/Directory.h"
 #include "base/File.h"
+#include "base/Hex.h"
 #include "boot/update/FileListJournal.h"
 #include "core/helpers/Util.h"
 #include "support/EngineTest.h"
 #include "support/boot/PatchServer.h"
+
+#include <sys/wait.h>
 
 namespace Zeph::Testing {
 namespace {
@@ -192,6 +198,89 @@ TEST_F(InstalledFilesTest, AFileThatFailsToOpenLosesItsEntryAlsoWhileAnUpdateSto
     again.Commit();
     InstalledFiles::EndRepair();
     EXPECT_FALSE(InstalledFiles::IsRepairPending());
+}
+
+/// Stores a patch as the update does: a pass over every file, then one over those that failed, each ending in a commit.
+void Update(const PatchServer::Files& patch)
+{
+    InstalledFiles installed;
+    std::vector<HotfixMetaInfo> entries;
+    for (const auto& [path, content] : patch)
+        entries.push_back(Entry(path, content));
+    for (int pass = 0; pass < 2 && !entries.empty(); ++pass) {
+        installed.Expect(entries);
+        std::vector<HotfixMetaInfo> failed;
+        for (const HotfixMetaInfo& entry : entries) {
+            try {
+                const auto& [path, content] =
+                    *std::ranges::find(patch, *entry.Path(), [](auto& file) { return String(file.first); });
+                installed.Store(entry, AsBytes(content));
+            } catch (const Error&) {
+                failed.push_back(entry);
+            }
+        }
+        installed.Commit();
+        entries = failed;
+    }
+}
+
+TEST_F(InstalledFilesTest, NoFailedWriteOrKillLeavesAListedDigestBesideOtherBytes)
+{
+    const PatchServer::Files installed = {{"a", "old a"}, {"b", "old b"}, {"c", "old c"}};
+    const PatchServer::Files patch = {{"a", "new a"}, {"d", "new d"}, {"b", "new b"}, {"c", "new c"}};
+    // On a first update the list and the files that it names are the shipped ones.
+    for (const bool isFirst : {false, true}) {
+        const auto reset = [&] {
+            Directory::Delete(Writable.Path());
+            Directory::Create(Writable.Path());
+            const TempDir& folder = isFirst ? ReadOnly : Writable;
+            folder.Write("_files.txt", PatchServer::ListOf(installed));
+            for (const auto& [path, content] : installed)
+                folder.Write(path, content);
+        };
+        // What a start reads, file by file; a file that the writable directory lacks comes from the shipped ones.
+        const auto falselyListed = [&] {
+            std::vector<std::string> wrong;
+            for (const auto& [path, entry] : HotfixMetaInfo::ToDictionary(InstalledFiles::ReadListText())) {
+                const std::string name = path.ToUtf8();
+                const std::string file = File::Exists(Writable / name) ? Writable / name : ReadOnly / name;
+                if (Hex::Encode(Crypto::Md5(File::ReadAllBytes(file))) != entry.Md5())
+                    wrong.push_back(name);
+            }
+            return wrong;
+        };
+
+        reset();
+        WriteFaults::Arm(Writable.Path(), WriteFaults::Never);
+        Update(patch);
+        WriteFaults::Pause();
+        const int steps = WriteFaults::Steps();
+        ASSERT_GT(steps, 20);
+        for (int failAt = 0; failAt < steps; ++failAt) {
+            for (int endAfter = failAt; endAfter <= steps + 4; ++endAfter) {
+                reset();
+                const pid_t child = fork();
+                if (child == 0) {
+                    WriteFaults::Arm(Writable.Path(), failAt, endAfter == steps + 4 ? WriteFaults::Never : endAfter);
+                    Update(patch);
+                    _exit(0);
+                }
+                int status = 0;
+                ASSERT_EQ(waitpid(child, &status, 0), child);
+                ASSERT_TRUE(WIFEXITED(status));
+                const std::string moment =
+                    std::to_string(failAt) + " " + std::to_string(endAfter) + " " + (isFirst ? "first" : "later");
+                EXPECT_THAT(falselyListed(), IsEmpty()) << moment;
+                // The next update mends everything.
+                Update(patch);
+                EXPECT_THAT(falselyListed(), IsEmpty()) << moment;
+                for (const auto& file : patch)
+                    EXPECT_THAT(InstalledFiles::ReadListText().ToUtf8(), HasSubstr(PatchServer::ListOf({file})))
+                        << moment;
+            }
+        }
+    }
+    WriteFaults::Disarm();
 }
 
 } // namespace

@@ -38,6 +38,9 @@ std::unordered_set<String>& Damaged()
 
 /// The journal of the object that is storing files, if one is; the pointer outlives moves of that object.
 FileStream* liveJournal = nullptr;
+/// Set when a write to that journal failed. It may have left part of a line, and a reader stops there, so nothing may
+/// be appended after it: the list is written whole and a new journal begun first.
+bool liveJournalTorn = false;
 
 String ListPath()
 {
@@ -219,8 +222,13 @@ void InstalledFiles::Forget(const String& path)
             // The object that writes the journal leaves the entry out of the list that it writes next.
             Damaged().insert(path);
             SetRepairPending();
-            liveJournal->Write(AsBytes(FileListJournal::Doubt(path)));
-            liveJournal->Sync();
+            try {
+                liveJournal->Write(AsBytes(FileListJournal::Doubt(path)));
+                liveJournal->Sync();
+            } catch (const Error&) {
+                liveJournalTorn = true;
+                throw;
+            }
         } else {
             if (!File::Exists(ListPath()))
                 return;
@@ -324,6 +332,8 @@ void InstalledFiles::Store(const HotfixMetaInfo& entry, ByteSpan data)
     Directory::Create(Path::GetDirectoryName(path));
     if (Directory::Exists(path))
         ClearWay(name, path);
+    if (_journal && liveJournalTorn)
+        CloseJournal();
     if (!_journal)
         OpenJournal();
 
@@ -340,8 +350,9 @@ void InstalledFiles::Store(const HotfixMetaInfo& entry, ByteSpan data)
     _entries[name] = stored;
     _doubted.erase(name);
     Damaged().erase(name);
-    // Not synced: losing the line costs a download, and the next sync or the list's own write carries it.
-    _journal->Write(AsBytes(FileListJournal::Stored(stored)));
+    // Not synced: losing the line costs a download, and the next sync or the list's own write carries it. Should it
+    // fail, the file stays in doubt on disk and the store fails, so that it comes again.
+    Append(FileListJournal::Stored(stored), false);
 }
 
 void InstalledFiles::ClearWay(const String& name, const String& path) const
@@ -363,6 +374,7 @@ void InstalledFiles::Commit()
         // The journal extends the old list only; whatever becomes of the file, it is no longer in force.
         CloseJournal();
         _doubted.clear();
+        liveJournalTorn = false;
         File::Delete(JournalPath());
     } catch (const Error& error) {
         Engine::Log::Warning("The list of installed files stays in its journal: " + error.Message());
@@ -371,7 +383,8 @@ void InstalledFiles::Commit()
 
 void InstalledFiles::OpenJournal()
 {
-    // A journal of an earlier process is either in `_entries` already or of no list that is still there.
+    // A journal of an earlier process, or one that a failed write tore, is either in `_entries` already or of no list
+    // that is still there. The entries that it put in doubt are of files that are still as listed.
     CompactJournal();
     const Bytes list = WriteList(_entries);
     {
@@ -381,6 +394,8 @@ void InstalledFiles::OpenJournal()
     }
     _journal = std::make_unique<FileStream>(JournalPath(), FileStream::Mode::Append);
     liveJournal = _journal.get();
+    liveJournalTorn = false;
+    _doubted.clear();
 }
 
 void InstalledFiles::CloseJournal()
@@ -392,20 +407,33 @@ void InstalledFiles::CloseJournal()
 
 void InstalledFiles::PutInDoubt(const String& path)
 {
-    std::string records = FileListJournal::Doubt(path);
-    _doubted.insert(path);
+    std::vector<String> doubts{path};
     const auto found = _expectedAt.find(path);
-    size_t count = 1;
     for (size_t i = found == _expectedAt.end() ? _expected.size() : found->second + 1;
-         i < _expected.size() && count < DoubtsPerSync; ++i) {
-        if (_entries.ContainsKey(_expected[i]) && _doubted.insert(_expected[i]).second) {
-            records += FileListJournal::Doubt(_expected[i]);
-            ++count;
-        }
+         i < _expected.size() && doubts.size() < DoubtsPerSync; ++i) {
+        if (_entries.ContainsKey(_expected[i]) && !_doubted.contains(_expected[i]) &&
+            std::ranges::find(doubts, _expected[i]) == doubts.end())
+            doubts.push_back(_expected[i]);
     }
-    // Synced before the file changes, so that no kill can leave the old digest beside the new file.
-    _journal->Write(AsBytes(records));
-    _journal->Sync();
+    std::string records;
+    for (const String& doubt : doubts)
+        records += FileListJournal::Doubt(doubt);
+    // Synced before the file changes, so that no kill can leave the old digest beside the new file. Only what is on
+    // the device counts as in doubt: a store whose record failed fails before its file changes.
+    Append(records, true);
+    _doubted.insert(doubts.begin(), doubts.end());
+}
+
+void InstalledFiles::Append(const std::string& records, bool sync)
+{
+    try {
+        _journal->Write(AsBytes(records));
+        if (sync)
+            _journal->Sync();
+    } catch (const Error&) {
+        liveJournalTorn = true;
+        throw;
+    }
 }
 
 } // namespace Zeph

@@ -75,6 +75,8 @@ private:
     void CloseJournal();
     void ClearWay(const String& name, const String& path) const;
     void PutInDoubt(const String& path);
+    /// Throws when the journal cannot take the records, after which nothing is appended to it.
+    void Append(const std::string& records, bool sync);
 
     HotfixMetaInfo::Dictionary _entries;
     /// Null while no journal of this object's is open.
