@@ -102,6 +102,20 @@ TEST(Path, TakesPathsApartAndSpotsEscapes)
         EXPECT_TRUE(Path::IsPlainRelative(plain)) << plain;
 }
 
+TEST(Path, KeysAreEqualWhereAFoldingFileSystemFindsOneFile)
+{
+    const std::pair<const char16_t*, const char16_t*> same[] = {{u"bifile/Case.bin", u"bifile/case.bin"},
+        {u"caf\u00e9.bin", u"cafe\u0301.bin"}, {u"CAF\u00c9.bin", u"cafe\u0301.BIN"}, {u"Stra\u00dfe", u"STRASSE"},
+        {u"\u03a3\u03b1", u"\u03c3\u03b1"}, {u"\u1e9b\u0323", u"\u1e61\u0323"}, {u"\U00010400", u"\U00010428"}};
+    for (const auto& [first, second] : same)
+        EXPECT_EQ(Path::FoldKey(first), Path::FoldKey(second)) << String(first).ToUtf8();
+    const std::pair<const char16_t*, const char16_t*> apart[] = {
+        {u"a/b", u"a_b"}, {u"caf\u00e9", u"cafe"}, {u"\u6587", u"\u6587\u0301"}, {u"i", u"\u0131"}};
+    for (const auto& [first, second] : apart)
+        EXPECT_NE(Path::FoldKey(first), Path::FoldKey(second)) << String(first).ToUtf8();
+    EXPECT_EQ(Path::FoldKey(String(u"A/") + u'\xd800' + u"\u00c9"), String(u"a/") + u'\xd800' + u"e\u0301");
+}
+
 TEST_F(Files, OnlyTemporaryFilesAreTakenForLeftovers)
 {
     const String kept = _folder.Write("t/keep.0badf00d.tmp", "a patch's");

@@ -272,6 +272,19 @@ std::optional<String> InstalledFiles::Refusal(const String& path)
     return std::nullopt;
 }
 
+std::optional<String> InstalledFiles::Conflict(const std::vector<HotfixMetaInfo>& entries)
+{
+    std::unordered_map<String, String> byKey;
+    for (const HotfixMetaInfo& entry : entries) {
+        const String path = entry.Path().value_or("");
+        const auto [found, isNew] = byKey.try_emplace(Path::FoldKey(path), path);
+        if (!isNew && found->second != path)
+            return "The paths \"" + found->second + "\" and \"" + path +
+                "\" name one file where case and the composition of accents do not count, as on phones.";
+    }
+    return std::nullopt;
+}
+
 InstalledFiles::InstalledFiles()
 {
     try {
@@ -279,6 +292,17 @@ InstalledFiles::InstalledFiles()
     } catch (const Error& error) {
         Engine::Log::Warning("The list of installed files cannot be read: " + error.Message());
     }
+    // Earlier versions listed such paths side by side, and on phones only one of their digests can be true.
+    std::unordered_set<String> together;
+    for (const auto& [path, entry] : _entries) {
+        const auto [found, isNew] = _byKey.try_emplace(Path::FoldKey(path), path);
+        if (!isNew) {
+            together.insert(found->second);
+            together.insert(path);
+        }
+    }
+    for (const String& path : together)
+        Unlist(path);
     try {
         CompactJournal();
     } catch (const Error& error) {
@@ -329,18 +353,25 @@ void InstalledFiles::Store(const HotfixMetaInfo& entry, ByteSpan data)
     if (const std::optional<String> refusal = Refusal(name))
         throw ArgumentError(*refusal);
     const String path = Path::Combine(FileStrategy::WritableDir(), name);
-    Directory::Create(Path::GetDirectoryName(path));
-    if (Directory::Exists(path))
-        ClearWay(name, path);
+    std::vector<String> deletions;
+    const std::vector<String> going = InTheWay(name, deletions);
     if (_journal && liveJournalTorn)
         CloseJournal();
     if (!_journal)
         OpenJournal();
 
-    // While the file changes, the list says nothing about it. Were the old digest to stay beside the new file, a later
-    // patch that goes back to the old one would be skipped for good.
-    if (_entries.ContainsKey(name) && !_doubted.contains(name))
-        PutInDoubt(name);
+    // While the file changes, the list says nothing about it, nor about the files that give way to it. Were the old
+    // digest to stay beside the new file, a later patch that goes back to the old one would be skipped for good.
+    PutInDoubt(name, going);
+    for (const String& deletion : deletions) {
+        if (Directory::Exists(deletion))
+            Directory::Delete(deletion);
+        else
+            File::Delete(deletion);
+    }
+    for (const String& gone : going)
+        Unlist(gone);
+    Directory::Create(Path::GetDirectoryName(path));
 
     if (File::Exists(path))
         ZpResUnit::UnloadBundleByFileName(path, false);
@@ -348,6 +379,7 @@ void InstalledFiles::Store(const HotfixMetaInfo& entry, ByteSpan data)
     // What the check at start-up compares with.
     const HotfixMetaInfo stored = entry.WithSize(static_cast<int>(std::min<size_t>(data.size(), INT32_MAX)));
     _entries[name] = stored;
+    _byKey[Path::FoldKey(name)] = name;
     _doubted.erase(name);
     Damaged().erase(name);
     // Not synced: losing the line costs a download, and the next sync or the list's own write carries it. Should it
@@ -355,14 +387,57 @@ void InstalledFiles::Store(const HotfixMetaInfo& entry, ByteSpan data)
     Append(FileListJournal::Stored(stored), false);
 }
 
-void InstalledFiles::ClearWay(const String& name, const String& path) const
+void InstalledFiles::SetPatchList(const std::vector<HotfixMetaInfo>& entries)
 {
-    const String below = name + '/';
-    for (const auto& [listed, entry] : _entries) {
-        if (listed.StartsWith(below))
-            throw IoError("The directory \"" + path + "\" holds installed files and cannot give way to a file.");
+    _named.emplace();
+    for (const HotfixMetaInfo& entry : entries)
+        _named->insert(Path::FoldKey(entry.Path().value_or("")));
+}
+
+std::vector<String> InstalledFiles::InTheWay(const String& name, std::vector<String>& deletions) const
+{
+    const String key = Path::FoldKey(name);
+    const auto isNamed = [&](const String& listedKey) { return !_named || _named->contains(listedKey); };
+    std::vector<String> going;
+    if (const auto found = _byKey.find(key); found != _byKey.end() && found->second != name)
+        going.push_back(found->second);
+
+    // A file where one of its directories belongs.
+    const String& directory = FileStrategy::WritableDir();
+    for (int slash = name.IndexOf(u"/"); slash > 0; slash = name.IndexOf(u"/", slash + 1)) {
+        const String above = name.Substring(0, slash);
+        if (!File::Exists(Path::Combine(directory, above)))
+            continue;
+        const auto found = _byKey.find(Path::FoldKey(above));
+        if (found == _byKey.end())
+            continue;
+        if (isNamed(found->first))
+            throw IoError("The installed file \"" + found->second + "\" cannot give way to a directory.");
+        going.push_back(found->second);
+        deletions.push_back(Path::Combine(directory, above));
     }
-    Directory::Delete(path);
+
+    // A directory where it belongs.
+    const String path = Path::Combine(directory, name);
+    if (Directory::Exists(path)) {
+        const String below = key + '/';
+        for (const auto& [listedKey, listed] : _byKey) {
+            if (!listedKey.StartsWith(below))
+                continue;
+            if (isNamed(listedKey))
+                throw IoError("The directory \"" + path + "\" holds installed files and cannot give way to a file.");
+            going.push_back(listed);
+        }
+        deletions.push_back(path);
+    }
+    return going;
+}
+
+void InstalledFiles::Unlist(const String& path)
+{
+    _entries.Remove(path);
+    if (const auto found = _byKey.find(Path::FoldKey(path)); found != _byKey.end() && found->second == path)
+        _byKey.erase(found);
 }
 
 void InstalledFiles::Commit()
@@ -405,9 +480,19 @@ void InstalledFiles::CloseJournal()
     _journal.reset();
 }
 
-void InstalledFiles::PutInDoubt(const String& path)
+void InstalledFiles::PutInDoubt(const String& path, const std::vector<String>& alsoGoing)
 {
-    std::vector<String> doubts{path};
+    std::vector<String> doubts;
+    for (const String& listed : alsoGoing) {
+        if (!_doubted.contains(listed) && std::ranges::find(doubts, listed) == doubts.end())
+            doubts.push_back(listed);
+    }
+    if (!_entries.ContainsKey(path) || _doubted.contains(path)) {
+        if (doubts.empty())
+            return;
+    } else {
+        doubts.push_back(path);
+    }
     const auto found = _expectedAt.find(path);
     for (size_t i = found == _expectedAt.end() ? _expected.size() : found->second + 1;
          i < _expected.size() && doubts.size() < DoubtsPerSync; ++i) {

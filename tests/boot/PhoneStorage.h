@@ -21,4 +21,14 @@ void Disarm();
 int Steps();
 
 } // namespace WriteFaults
+
+/// A folder whose names behave as on the default file system of phones, which ignores case and the composition of
+/// accented letters but keeps the spelling that a file was made with: while it is on, a path below the folder leads to
+/// the file or directory whose name folds as its own does, when there is one. In this process only.
+namespace FoldingNames {
+
+void On(const std::string& folder);
+void Off();
+
+} // namespace FoldingNames
 } // namespace Zeph::Testing
