@@ -297,6 +297,21 @@ TEST_F(HotUpdateTest, AFolderThatBecomesAFileGivesWayWithItsEntries)
     EXPECT_EQ(ReadData("bifile/a/1"), "1");
 }
 
+TEST_F(HotUpdateTest, EveryNameThatTheFileSystemTakesInstalls)
+{
+    std::string cjk;
+    for (int i = 0; i < 80; ++i)
+        cjk += "\u6587";
+    const PatchServer::Files files = {{"bifile/" + cjk + ".bin", "80 characters"},
+        {"bifile/" + std::string(255, 'a'), "255 bytes"}, {std::string(250, 'b') + "/" + std::string(250, 'c'), "two"}};
+    server.Offer(files);
+    Launch();
+    EXPECT_THAT(AwaitDialog(), StartsWith("更新成功"));
+    for (const auto& [path, content] : files)
+        EXPECT_EQ(ReadData(path), content);
+    EXPECT_THAT(ReadData("_files.txt"), EndsWith(PatchServer::ListOf(files)));
+}
+
 TEST_F(HotUpdateTest, OnFoldingStorageNoListedDigestIsAnotherFilesAndRenamesGoBack)
 {
     FoldingNames::On(content.WritableDir());
