@@ -1,5 +1,6 @@
 #include "PhoneStorage.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
@@ -91,7 +92,8 @@ int Steps()
 namespace Zeph::Testing::FoldingNames {
 namespace {
 
-std::string root;
+/// Read by every thread that touches a file; a folder once set stays allocated, so a reader never sees it freed.
+std::atomic<const std::string*> root = nullptr;
 
 /// Case folding of the canonical decomposition, as such file systems compare names.
 std::string Folded(std::string_view name)
@@ -108,10 +110,11 @@ std::string Folded(std::string_view name)
 /// The path that the file system would open for `path`.
 std::string Resolve(const char* path)
 {
-    if (root.empty() || !path || !std::string_view(path).starts_with(root + "/"))
+    const std::string* const folder = root.load();
+    if (!folder || !path || !std::string_view(path).starts_with(*folder + "/"))
         return path ? path : "";
-    std::string resolved = root;
-    std::string_view rest = std::string_view(path).substr(root.size() + 1);
+    std::string resolved = *folder;
+    std::string_view rest = std::string_view(path).substr(folder->size() + 1);
     bool exists = true;
     while (true) {
         const size_t slash = rest.find('/');
@@ -142,12 +145,12 @@ std::string Resolve(const char* path)
 
 void On(const std::string& folder)
 {
-    root = folder;
+    root = new std::string(folder);
 }
 
 void Off()
 {
-    root.clear();
+    root = nullptr;
 }
 
 } // namespace Zeph::Testing::FoldingNames
