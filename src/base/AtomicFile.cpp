@@ -5,6 +5,7 @@
 #include "base/File.h"
 #include "base/Format.h"
 #include "base/Path.h"
+#include "base/Unicode.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,6 +19,8 @@ namespace {
 constexpr StringView OwnSuffix = u".atomic";
 constexpr StringView EarlierSuffix = u".tmp";
 constexpr size_t RandomDigits = 8;
+/// The longest file name, in bytes, that the file systems of phones and desktops take.
+constexpr size_t LongestName = 255;
 
 /// Whether the name ends in a dot, eight lowercase hexadecimal digits and `suffix`.
 bool EndsLikeTemporary(StringView path, StringView suffix)
@@ -29,6 +32,25 @@ bool EndsLikeTemporary(StringView path, StringView suffix)
     return dot == u'.' && std::ranges::all_of(digits, [](char16_t digit) {
         return (digit >= u'0' && digit <= u'9') || (digit >= u'a' && digit <= u'f');
     });
+}
+
+/// A name beside `path` that has the form of the temporary files. A long file name loses as much of its end as the
+/// suffix needs, so that every name that the file system takes can be written; the random digits keep two such names
+/// apart.
+String TemporaryPathOf(const String& path)
+{
+    const String suffix = Format(".{0:x8}", std::random_device()()) + String(OwnSuffix);
+    const String name = Path::GetFileName(path);
+    int kept = name.Length();
+    size_t bytes = name.ToUtf8().size();
+    while (kept > 0 && bytes + suffix.Length() > LongestName) {
+        // Whole code points only, so that the name stays well-formed.
+        const int cut =
+            kept >= 2 && Unicode::IsLowSurrogate(name[kept - 1]) && Unicode::IsHighSurrogate(name[kept - 2]) ? 2 : 1;
+        bytes -= ToUtf8(StringView(name).substr(kept - cut, cut)).size();
+        kept -= cut;
+    }
+    return path.Substring(0, path.Length() - name.Length() + kept) + suffix;
 }
 
 } // namespace
@@ -56,7 +78,7 @@ void AtomicFile::DeleteLeftovers(const String& directory, const std::function<bo
 }
 
 AtomicFile::AtomicFile(String path)
-    : _path(std::move(path)), _temporaryPath(Format("{0}.{1:x8}", _path, std::random_device()()) + String(OwnSuffix)),
+    : _path(std::move(path)), _temporaryPath(TemporaryPathOf(_path)),
       _stream(_temporaryPath, FileStream::Mode::CreateNew)
 {
 }

@@ -3,6 +3,8 @@
 #include "base/Error.h"
 
 #include <algorithm>
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
 
 namespace Zeph::Path {
 
@@ -50,6 +52,31 @@ bool IsPlainRelative(const String& relativePath)
     const std::vector<String> segments = relativePath.SplitAny("/\\");
     return std::none_of(
         segments.begin(), segments.end(), [](const String& segment) { return segment.IsEmpty() || segment == "."; });
+}
+
+String FoldKey(const String& path)
+{
+    const StringView units = path.View();
+    // Most paths are ASCII, and for them this is all there is to it.
+    if (std::ranges::all_of(units, [](char16_t unit) { return unit < 0x80; })) {
+        String key = path;
+        for (int i = 0; i < key.Length(); ++i) {
+            if (key[i] >= u'A' && key[i] <= u'Z')
+                key[i] = static_cast<char16_t>(key[i] - u'A' + u'a');
+        }
+        return key;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* decomposition = icu::Normalizer2::getNFDInstance(status);
+    if (U_FAILURE(status))
+        return path;
+    icu::UnicodeString text(false, units.data(), static_cast<int32_t>(units.size()));
+    icu::UnicodeString key = decomposition->normalize(text, status);
+    key.foldCase(U_FOLD_CASE_DEFAULT);
+    key = decomposition->normalize(key, status);
+    if (U_FAILURE(status))
+        return path;
+    return String(StringView(key.getBuffer(), static_cast<size_t>(key.length())));
 }
 
 std::string ToNative(const String& path)

@@ -23,6 +23,12 @@ bool IsContained(const String& relativePath);
 /// that ignores case.
 bool IsPlainRelative(const String& relativePath);
 
+/// The form of a path under which a file system that ignores case and the composition of accented letters knows it,
+/// as phones' default file systems do: two paths lead to one file there exactly when their keys are equal. Full case
+/// folding of the decomposed text, decomposed again; '/' stays, so the key of "a/b" is that of "a", '/' and that of
+/// "b". Ill-formed UTF-16 is kept as it is.
+String FoldKey(const String& path);
+
 /// The path as the operating system takes it. Throws ArgumentError when it is empty or holds a zero unit.
 std::string ToNative(const String& path);
 

@@ -102,6 +102,20 @@ TEST(Path, TakesPathsApartAndSpotsEscapes)
         EXPECT_TRUE(Path::IsPlainRelative(plain)) << plain;
 }
 
+TEST(Path, KeysAreEqualWhereAFoldingFileSystemFindsOneFile)
+{
+    const std::pair<const char16_t*, const char16_t*> same[] = {{u"bifile/Case.bin", u"bifile/case.bin"},
+        {u"caf\u00e9.bin", u"cafe\u0301.bin"}, {u"CAF\u00c9.bin", u"cafe\u0301.BIN"}, {u"Stra\u00dfe", u"STRASSE"},
+        {u"\u03a3\u03b1", u"\u03c3\u03b1"}, {u"\u1e9b\u0323", u"\u1e61\u0323"}, {u"\U00010400", u"\U00010428"}};
+    for (const auto& [first, second] : same)
+        EXPECT_EQ(Path::FoldKey(first), Path::FoldKey(second)) << String(first).ToUtf8();
+    const std::pair<const char16_t*, const char16_t*> apart[] = {
+        {u"a/b", u"a_b"}, {u"caf\u00e9", u"cafe"}, {u"\u6587", u"\u6587\u0301"}, {u"i", u"\u0131"}};
+    for (const auto& [first, second] : apart)
+        EXPECT_NE(Path::FoldKey(first), Path::FoldKey(second)) << String(first).ToUtf8();
+    EXPECT_EQ(Path::FoldKey(String(u"A/") + u'\xd800' + u"\u00c9"), String(u"a/") + u'\xd800' + u"e\u0301");
+}
+
 TEST_F(Files, OnlyTemporaryFilesAreTakenForLeftovers)
 {
     const String kept = _folder.Write("t/keep.0badf00d.tmp", "a patch's");
@@ -127,6 +141,32 @@ TEST_F(Files, OnlyTemporaryFilesAreTakenForLeftovers)
     EXPECT_EQ(std::ranges::count_if(files, isLeft), 0);
     for (const String& lookalike : lookalikes)
         EXPECT_THAT(files, Contains(lookalike));
+}
+
+TEST_F(Files, EveryNameThatTheFileSystemTakesIsWrittenWhole)
+{
+    // 80 CJK characters and ".bin" are 244 bytes, the longest names 255; the temporary name must fit beside them.
+    String cjk;
+    for (int i = 0; i < 80; ++i)
+        cjk += u'\u6587';
+    const String names[] = {cjk + ".bin", String(std::string(255, 'a')), String(std::string(253, 'b')) + "\u00e9",
+        String(std::string(251, 'c')) + u"\U0001F600"};
+    for (const String& name : names) {
+        const String path = _folder / name.ToUtf8();
+        File::WriteAllText(path, "first");
+        File::WriteAllText(path, "second");
+        EXPECT_EQ(File::ReadAllText(path), "second") << name.ToUtf8().size();
+    }
+    EXPECT_THAT(Directory::GetFiles(_folder.Path()), SizeIs(std::size(names)));
+    EXPECT_THROW(File::WriteAllText(_folder / std::string(256, 'd'), ""), IoError);
+
+    const auto dieWhileWriting = [&] {
+        AtomicFile file(_folder / names[1].ToUtf8());
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(dieWhileWriting(), KilledBySignal(SIGKILL), "");
+    AtomicFile::DeleteLeftovers(_folder.Path());
+    EXPECT_THAT(Directory::GetFiles(_folder.Path()), SizeIs(std::size(names)));
 }
 
 TEST_F(Files, ZipArchivesAreExchangedWithOtherTools)

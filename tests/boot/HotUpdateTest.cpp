@@ -1,13 +1,19 @@
 #include "BootTest.h"
+#include "PhoneStorage.h"
 
+#include "base/Crypto.h"
 #include "base/File.h"
+#include "base/Hex.h"
 #include "boot/update/HotUpdateManager.h"
 #include "boot/update/VersionManager.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/host/Application.h"
 #include "engine/host/Preferences.h"
 #include "engine/host/Time.h"
+#include "support/ui/UiTest.h"
+#include "ui/dialogs/AlertBox.h"
 
 #include <set>
 
@@ -24,6 +30,31 @@ protected:
     static std::string Apology(const std::string& error)
     {
         return "很抱歉，游戏更新失败，请重试或联系客服.\n[" + error + "]";
+    }
+
+    /// Runs an update of a started game to `files` and dismisses what it shows. Gives the first dialog.
+    std::string UpdateTo(const PatchServer::Files& files)
+    {
+        server.Offer(files);
+        VersionManager::CheckUpdate();
+        const std::string dialog = AwaitDialog();
+        while (!OpenDialogs<AlertBox>().empty())
+            Press(OpenDialogs<AlertBox>().back()->GetSceneObject()->GetComponentsInChildren<Button>().size() > 1
+                    ? "Yes"
+                    : "Ok");
+        return dialog;
+    }
+
+    /// The listed paths whose files, opened by those paths, have other digests. The shipped files are not looked at.
+    std::vector<std::string> ListedFalsely() const
+    {
+        std::vector<std::string> wrong;
+        for (const auto& [path, entry] : HotfixMetaInfo::ToDictionary(HotUpdateManager::GetHotUpdateListFile())) {
+            const std::string content = ReadData(path.ToUtf8());
+            if (!path.StartsWith("AssetBundle/") && Hex::Encode(Crypto::Md5(AsBytes(content))) != entry.Md5())
+                wrong.push_back(path.ToUtf8());
+        }
+        return wrong;
     }
 
     /// Answers badly the first time, and then well.
@@ -241,6 +272,75 @@ TEST_F(HotUpdateTest, TwoSpellingsOfOneFileFailAndAFileThatLooksTemporaryIsKept)
     EXPECT_EQ(ReadData("t/keep.0badf00d.tmp"), "kept");
     EXPECT_EQ(ReadData("t/keep.1badf00d.atomic"), "(none)");
     EXPECT_EQ(ReadData("t/other.0badf00d.tmp"), "(none)");
+}
+
+TEST_F(HotUpdateTest, AFolderThatBecomesAFileGivesWayWithItsEntries)
+{
+    server.Offer({{"bifile/a/1", "1"}, {"bifile/a/2", "2"}, {"bifile/b", "b"}});
+    Launch();
+    EXPECT_THAT(AwaitDialog(), StartsWith("更新成功"));
+    Press("Ok");
+    EXPECT_THAT(AwaitGame(), Contains("shipped started"));
+
+    EXPECT_THAT(UpdateTo({{"bifile/a", "now a file"}, {"bifile/b", "b"}}), StartsWith("更新成功"));
+    EXPECT_EQ(ReadData("bifile/a"), "now a file");
+    EXPECT_THAT(
+        ReadData("_files.txt"), EndsWith("\n" + PatchServer::ListOf({{"bifile/b", "b"}, {"bifile/a", "now a file"}})));
+    // And back, a file that becomes a folder.
+    EXPECT_THAT(UpdateTo({{"bifile/a/1", "1"}, {"bifile/b", "b"}}), StartsWith("更新成功"));
+    EXPECT_EQ(ReadData("bifile/a/1"), "1");
+    EXPECT_THAT(ReadData("_files.txt"), EndsWith("\n" + PatchServer::ListOf({{"bifile/b", "b"}, {"bifile/a/1", "1"}})));
+
+    // What the patch still names stays, and says why.
+    EXPECT_THAT(UpdateTo({{"bifile/a/1", "1"}, {"bifile/a", "x"}}),
+        AllOf(StartsWith("更新失败: "), HasSubstr("holds installed files and cannot give way to a file")));
+    EXPECT_EQ(ReadData("bifile/a/1"), "1");
+}
+
+TEST_F(HotUpdateTest, EveryNameThatTheFileSystemTakesInstalls)
+{
+    std::string cjk;
+    for (int i = 0; i < 80; ++i)
+        cjk += "\u6587";
+    const PatchServer::Files files = {{"bifile/" + cjk + ".bin", "80 characters"},
+        {"bifile/" + std::string(255, 'a'), "255 bytes"}, {std::string(250, 'b') + "/" + std::string(250, 'c'), "two"}};
+    server.Offer(files);
+    Launch();
+    EXPECT_THAT(AwaitDialog(), StartsWith("更新成功"));
+    for (const auto& [path, content] : files)
+        EXPECT_EQ(ReadData(path), content);
+    EXPECT_THAT(ReadData("_files.txt"), EndsWith(PatchServer::ListOf(files)));
+}
+
+TEST_F(HotUpdateTest, OnFoldingStorageNoListedDigestIsAnotherFilesAndRenamesGoBack)
+{
+    FoldingNames::On(content.WritableDir());
+    server.Offer({{"bifile/Case.bin", "upper"}, {"bifile/case.bin", "lower"}});
+    Launch();
+    const std::string conflict = "The paths \"bifile/Case.bin\" and \"bifile/case.bin\" name one file";
+    EXPECT_THAT(AwaitDialog(),
+        AllOf(StartsWith(Apology("download error: " + conflict).substr(0, 40)), HasSubstr(conflict),
+            EndsWith("[退出游戏] [暂不更新]")));
+    EXPECT_TRUE(std::ranges::any_of(TakeLog(LogType::Warning),
+        [&](const String& warning) { return warning.ToUtf8().find(conflict) != std::string::npos; }));
+    Press("Yes");
+    EXPECT_THAT(AwaitGame(), Contains("shipped started"));
+    EXPECT_EQ(ReadData("bifile/case.bin"), "(none)");
+
+    // A studio renames a file by its case or the form of its accent, and then goes back.
+    const std::pair<std::string, std::string> spellings[] = {
+        {"Icon.bin", "icon.bin"}, {"caf\u00e9.bin", "cafe\u0301.bin"}};
+    for (const auto& [first, second] : spellings) {
+        EXPECT_THAT(UpdateTo({{first, "old bytes of " + first}}), StartsWith("更新成功"));
+        EXPECT_THAT(UpdateTo({{second, "new bytes"}}), StartsWith("更新成功"));
+        // The fixture's storage has one file for both.
+        EXPECT_EQ(ReadData(first), "new bytes");
+        EXPECT_THAT(ListedFalsely(), IsEmpty()) << second;
+        EXPECT_THAT(UpdateTo({{first, "old bytes of " + first}}), StartsWith("更新成功"));
+        EXPECT_EQ(ReadData(first), "old bytes of " + first);
+        EXPECT_THAT(ListedFalsely(), IsEmpty()) << first;
+    }
+    FoldingNames::Off();
 }
 
 TEST_F(HotUpdateTest, AnUnreadableInstalledListCountsAsEmptyAndAnUnwritableOneFailsTheFile)

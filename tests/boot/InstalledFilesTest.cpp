@@ -1,9 +1,15 @@
 #include "boot/update/InstalledFiles.h"
+#include "PhoneStorage.h"
+#include "base/Crypto.h"
+#include "base/Directory.h"
 #include "base/File.h"
+#include "base/Hex.h"
 #include "boot/update/FileListJournal.h"
 #include "core/helpers/Util.h"
 #include "support/EngineTest.h"
 #include "support/boot/PatchServer.h"
+
+#include <sys/wait.h>
 
 namespace Zeph::Testing {
 namespace {
@@ -192,6 +198,163 @@ TEST_F(InstalledFilesTest, AFileThatFailsToOpenLosesItsEntryAlsoWhileAnUpdateSto
     again.Commit();
     InstalledFiles::EndRepair();
     EXPECT_FALSE(InstalledFiles::IsRepairPending());
+}
+
+TEST_F(InstalledFilesTest, FilesThatThePatchNoLongerNamesGiveWayWithTheirEntries)
+{
+    const PatchServer::Files before = {{"bifile/a/1", "1"}, {"bifile/a/2", "2"}, {"t/x", "x"}, {"keep", "k"}};
+    Writable.Write("_files.txt", PatchServer::ListOf(before));
+    for (const auto& [path, content] : before)
+        Writable.Write(path, content);
+    InstalledFiles installed;
+    installed.SetPatchList({Entry("bifile/a", "new"), Entry("t/x/y", "y"), Entry("keep", "k")});
+    installed.Store(Entry("bifile/a", "new"), AsBytes("new"));
+    installed.Store(Entry("t/x/y", "y"), AsBytes("y"));
+    const std::string after = PatchServer::ListOf({{"keep", "k"}, {"bifile/a", "new"}, {"t/x/y", "y"}});
+    // Also for a kill now.
+    EXPECT_EQ(InstalledFiles::ReadListText(), after);
+    installed.Commit();
+    EXPECT_EQ(Read("_files.txt"), after);
+    EXPECT_EQ(Read("bifile/a"), "new");
+    EXPECT_EQ(Read("t/x/y"), "y");
+
+    // Files that the patch still names keep their places.
+    InstalledFiles still;
+    still.SetPatchList({Entry("keep/inner", "i"), Entry("keep", "k"), Entry("t/x", "x"), Entry("t/x/y", "y")});
+    EXPECT_THAT([&] { still.Store(Entry("keep/inner", "i"), AsBytes("i")); },
+        ThrowsMessage<IoError>(HasSubstr("\"keep\" cannot give way to a directory")));
+    EXPECT_THAT([&] { still.Store(Entry("t/x", "x"), AsBytes("x")); },
+        ThrowsMessage<IoError>(HasSubstr("holds installed files and cannot give way to a file")));
+    still.Commit();
+    EXPECT_EQ(Read("_files.txt"), after);
+    EXPECT_EQ(Read("keep"), "k");
+}
+
+TEST_F(InstalledFilesTest, PathsThatPhonesTakeForOneFileAreNeverListedTogether)
+{
+    const std::pair<std::vector<std::string>, std::string> lists[] = {
+        {{"bifile/Case.bin", "x", "bifile/case.bin"}, "\"bifile/Case.bin\" and \"bifile/case.bin\""},
+        {{"caf\u00e9.bin", "cafe\u0301.bin"}, "\"caf\u00e9.bin\" and \"cafe\u0301.bin\""},
+        {{"a/b", "A_b", "\u00e9"}, ""}};
+    for (const auto& [paths, conflict] : lists) {
+        std::vector<HotfixMetaInfo> entries;
+        for (const std::string& path : paths)
+            entries.push_back(Entry(path, path));
+        const std::optional<String> found = InstalledFiles::Conflict(entries);
+        EXPECT_EQ(found.has_value(), !conflict.empty()) << paths[0];
+        EXPECT_THAT(found.value_or("").ToUtf8(), HasSubstr(conflict)) << paths[0];
+    }
+
+    // As an earlier version left it: only one of the two digests is the file's.
+    Writable.Write(
+        "_files.txt", PatchServer::ListOf({{"Icon.bin", "A"}, {"d/Two", "2"}, {"d/two", "2"}, {"caf\u00e9", "c"}}));
+    InstalledFiles installed;
+    EXPECT_TRUE(installed.Has(Entry("Icon.bin", "A")));
+    EXPECT_FALSE(installed.Has(Entry("d/Two", "2")));
+    EXPECT_FALSE(installed.Has(Entry("d/two", "2")));
+    installed.Store(Entry("icon.bin", "B"), AsBytes("B"));
+    installed.Store(Entry("cafe\u0301", "c"), AsBytes("c"));
+    const std::string renamed = PatchServer::ListOf({{"icon.bin", "B"}, {"cafe\u0301", "c"}});
+    EXPECT_EQ(InstalledFiles::ReadListText(), renamed);
+    installed.Commit();
+    EXPECT_EQ(Read("_files.txt"), renamed);
+
+    // And back.
+    InstalledFiles again;
+    EXPECT_FALSE(again.Has(Entry("Icon.bin", "A")));
+    again.Store(Entry("Icon.bin", "A"), AsBytes("A"));
+    again.Commit();
+    EXPECT_EQ(Read("_files.txt"), PatchServer::ListOf({{"cafe\u0301", "c"}, {"Icon.bin", "A"}}));
+}
+
+/// Stores a patch as the update does: a pass over every file, then one over those that failed, each ending in a commit.
+void Update(const PatchServer::Files& patch)
+{
+    InstalledFiles installed;
+    std::vector<HotfixMetaInfo> entries;
+    for (const auto& [path, content] : patch)
+        entries.push_back(Entry(path, content));
+    installed.SetPatchList(entries);
+    for (int pass = 0; pass < 2 && !entries.empty(); ++pass) {
+        installed.Expect(entries);
+        std::vector<HotfixMetaInfo> failed;
+        for (const HotfixMetaInfo& entry : entries) {
+            try {
+                const auto& [path, content] =
+                    *std::ranges::find(patch, *entry.Path(), [](auto& file) { return String(file.first); });
+                installed.Store(entry, AsBytes(content));
+            } catch (const Error&) {
+                failed.push_back(entry);
+            }
+        }
+        installed.Commit();
+        entries = failed;
+    }
+}
+
+TEST_F(InstalledFilesTest, NoFailedWriteOrKillLeavesAListedDigestBesideOtherBytes)
+{
+    constexpr int KillWindow = 16;
+    // With a folder that becomes a file, and a file whose name changes case.
+    const PatchServer::Files installed = {
+        {"a", "old a"}, {"b", "old b"}, {"e/f", "old e/f"}, {"G", "old G"}, {"c", "old c"}};
+    const PatchServer::Files patch = {
+        {"a", "new a"}, {"d", "new d"}, {"e", "new e"}, {"b", "new b"}, {"g", "new g"}, {"c", "new c"}};
+    // On a first update the list and the files that it names are the shipped ones.
+    for (const bool isFirst : {false, true}) {
+        const auto reset = [&] {
+            Directory::Delete(Writable.Path());
+            Directory::Create(Writable.Path());
+            const TempDir& folder = isFirst ? ReadOnly : Writable;
+            folder.Write("_files.txt", PatchServer::ListOf(installed));
+            for (const auto& [path, content] : installed)
+                folder.Write(path, content);
+        };
+        // What a start reads, file by file; a file that the writable directory lacks comes from the shipped ones.
+        const auto falselyListed = [&] {
+            std::vector<std::string> wrong;
+            for (const auto& [path, entry] : HotfixMetaInfo::ToDictionary(InstalledFiles::ReadListText())) {
+                const std::string name = path.ToUtf8();
+                const std::string file = File::Exists(Writable / name) ? Writable / name : ReadOnly / name;
+                if (Hex::Encode(Crypto::Md5(File::ReadAllBytes(file))) != entry.Md5())
+                    wrong.push_back(name);
+            }
+            return wrong;
+        };
+
+        reset();
+        WriteFaults::Arm(Writable.Path(), WriteFaults::Never);
+        Update(patch);
+        WriteFaults::Pause();
+        const int steps = WriteFaults::Steps();
+        ASSERT_GT(steps, 20);
+        for (int failAt = 0; failAt < steps; ++failAt) {
+            // A kill at any of the moments that follow, through the next few files, or none.
+            for (int endAfter = failAt; endAfter <= failAt + KillWindow; ++endAfter) {
+                reset();
+                const pid_t child = fork();
+                if (child == 0) {
+                    WriteFaults::Arm(
+                        Writable.Path(), failAt, endAfter == failAt + KillWindow ? WriteFaults::Never : endAfter);
+                    Update(patch);
+                    _exit(0);
+                }
+                int status = 0;
+                ASSERT_EQ(waitpid(child, &status, 0), child);
+                ASSERT_TRUE(WIFEXITED(status));
+                const std::string moment =
+                    std::to_string(failAt) + " " + std::to_string(endAfter) + " " + (isFirst ? "first" : "later");
+                EXPECT_THAT(falselyListed(), IsEmpty()) << moment;
+                // The next update mends everything.
+                Update(patch);
+                EXPECT_THAT(falselyListed(), IsEmpty()) << moment;
+                for (const auto& file : patch)
+                    EXPECT_THAT(InstalledFiles::ReadListText().ToUtf8(), HasSubstr(PatchServer::ListOf({file})))
+                        << moment;
+            }
+        }
+    }
+    WriteFaults::Disarm();
 }
 
 } // namespace

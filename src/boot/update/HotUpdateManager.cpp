@@ -131,8 +131,14 @@ void HotUpdateManager::OnListArrived(
     std::optional<std::vector<HotfixMetaInfo>> entries = ReadPatchList(result);
     if (!entries)
         return onUpdateFinish("download error");
+    // Such a patch would break on players' phones, whatever this file system makes of it.
+    if (const std::optional<String> conflict = InstalledFiles::Conflict(*entries)) {
+        Log::Warning(Format("The file list {0} is of no use: {1}", result.Url, *conflict));
+        return onUpdateFinish("download error: " + *conflict);
+    }
 
     InstalledFiles installed;
+    installed.SetPatchList(*entries);
     std::erase_if(*entries,
         [&](const HotfixMetaInfo& entry) { return IsOfAnotherLanguage(*entry.Path()) || installed.Has(entry); });
     DownLoadFiles(data, onUpdateFinish, *entries, std::move(installed));

@@ -38,6 +38,9 @@ std::unordered_set<String>& Damaged()
 
 /// The journal of the object that is storing files, if one is; the pointer outlives moves of that object.
 FileStream* liveJournal = nullptr;
+/// Set when a write to that journal failed. It may have left part of a line, and a reader stops there, so nothing may
+/// be appended after it: the list is written whole and a new journal begun first.
+bool liveJournalTorn = false;
 
 String ListPath()
 {
@@ -219,8 +222,13 @@ void InstalledFiles::Forget(const String& path)
             // The object that writes the journal leaves the entry out of the list that it writes next.
             Damaged().insert(path);
             SetRepairPending();
-            liveJournal->Write(AsBytes(FileListJournal::Doubt(path)));
-            liveJournal->Sync();
+            try {
+                liveJournal->Write(AsBytes(FileListJournal::Doubt(path)));
+                liveJournal->Sync();
+            } catch (const Error&) {
+                liveJournalTorn = true;
+                throw;
+            }
         } else {
             if (!File::Exists(ListPath()))
                 return;
@@ -264,6 +272,19 @@ std::optional<String> InstalledFiles::Refusal(const String& path)
     return std::nullopt;
 }
 
+std::optional<String> InstalledFiles::Conflict(const std::vector<HotfixMetaInfo>& entries)
+{
+    std::unordered_map<String, String> byKey;
+    for (const HotfixMetaInfo& entry : entries) {
+        const String path = entry.Path().value_or("");
+        const auto [found, isNew] = byKey.try_emplace(Path::FoldKey(path), path);
+        if (!isNew && found->second != path)
+            return "The paths \"" + found->second + "\" and \"" + path +
+                "\" name one file where case and the composition of accents do not count, as on phones.";
+    }
+    return std::nullopt;
+}
+
 InstalledFiles::InstalledFiles()
 {
     try {
@@ -271,6 +292,17 @@ InstalledFiles::InstalledFiles()
     } catch (const Error& error) {
         Engine::Log::Warning("The list of installed files cannot be read: " + error.Message());
     }
+    // Earlier versions listed such paths side by side, and on phones only one of their digests can be true.
+    std::unordered_set<String> together;
+    for (const auto& [path, entry] : _entries) {
+        const auto [found, isNew] = _byKey.try_emplace(Path::FoldKey(path), path);
+        if (!isNew) {
+            together.insert(found->second);
+            together.insert(path);
+        }
+    }
+    for (const String& path : together)
+        Unlist(path);
     try {
         CompactJournal();
     } catch (const Error& error) {
@@ -321,16 +353,25 @@ void InstalledFiles::Store(const HotfixMetaInfo& entry, ByteSpan data)
     if (const std::optional<String> refusal = Refusal(name))
         throw ArgumentError(*refusal);
     const String path = Path::Combine(FileStrategy::WritableDir(), name);
-    Directory::Create(Path::GetDirectoryName(path));
-    if (Directory::Exists(path))
-        ClearWay(name, path);
+    std::vector<String> deletions;
+    const std::vector<String> going = InTheWay(name, deletions);
+    if (_journal && liveJournalTorn)
+        CloseJournal();
     if (!_journal)
         OpenJournal();
 
-    // While the file changes, the list says nothing about it. Were the old digest to stay beside the new file, a later
-    // patch that goes back to the old one would be skipped for good.
-    if (_entries.ContainsKey(name) && !_doubted.contains(name))
-        PutInDoubt(name);
+    // While the file changes, the list says nothing about it, nor about the files that give way to it. Were the old
+    // digest to stay beside the new file, a later patch that goes back to the old one would be skipped for good.
+    PutInDoubt(name, going);
+    for (const String& deletion : deletions) {
+        if (Directory::Exists(deletion))
+            Directory::Delete(deletion);
+        else
+            File::Delete(deletion);
+    }
+    for (const String& gone : going)
+        Unlist(gone);
+    Directory::Create(Path::GetDirectoryName(path));
 
     if (File::Exists(path))
         ZpResUnit::UnloadBundleByFileName(path, false);
@@ -338,20 +379,65 @@ void InstalledFiles::Store(const HotfixMetaInfo& entry, ByteSpan data)
     // What the check at start-up compares with.
     const HotfixMetaInfo stored = entry.WithSize(static_cast<int>(std::min<size_t>(data.size(), INT32_MAX)));
     _entries[name] = stored;
+    _byKey[Path::FoldKey(name)] = name;
     _doubted.erase(name);
     Damaged().erase(name);
-    // Not synced: losing the line costs a download, and the next sync or the list's own write carries it.
-    _journal->Write(AsBytes(FileListJournal::Stored(stored)));
+    // Not synced: losing the line costs a download, and the next sync or the list's own write carries it. Should it
+    // fail, the file stays in doubt on disk and the store fails, so that it comes again.
+    Append(FileListJournal::Stored(stored), false);
 }
 
-void InstalledFiles::ClearWay(const String& name, const String& path) const
+void InstalledFiles::SetPatchList(const std::vector<HotfixMetaInfo>& entries)
 {
-    const String below = name + '/';
-    for (const auto& [listed, entry] : _entries) {
-        if (listed.StartsWith(below))
-            throw IoError("The directory \"" + path + "\" holds installed files and cannot give way to a file.");
+    _named.emplace();
+    for (const HotfixMetaInfo& entry : entries)
+        _named->insert(Path::FoldKey(entry.Path().value_or("")));
+}
+
+std::vector<String> InstalledFiles::InTheWay(const String& name, std::vector<String>& deletions) const
+{
+    const String key = Path::FoldKey(name);
+    const auto isNamed = [&](const String& listedKey) { return !_named || _named->contains(listedKey); };
+    std::vector<String> going;
+    if (const auto found = _byKey.find(key); found != _byKey.end() && found->second != name)
+        going.push_back(found->second);
+
+    // A file where one of its directories belongs.
+    const String& directory = FileStrategy::WritableDir();
+    for (int slash = name.IndexOf(u"/"); slash > 0; slash = name.IndexOf(u"/", slash + 1)) {
+        const String above = name.Substring(0, slash);
+        if (!File::Exists(Path::Combine(directory, above)))
+            continue;
+        const auto found = _byKey.find(Path::FoldKey(above));
+        if (found == _byKey.end())
+            continue;
+        if (isNamed(found->first))
+            throw IoError("The installed file \"" + found->second + "\" cannot give way to a directory.");
+        going.push_back(found->second);
+        deletions.push_back(Path::Combine(directory, above));
     }
-    Directory::Delete(path);
+
+    // A directory where it belongs.
+    const String path = Path::Combine(directory, name);
+    if (Directory::Exists(path)) {
+        const String below = key + '/';
+        for (const auto& [listedKey, listed] : _byKey) {
+            if (!listedKey.StartsWith(below))
+                continue;
+            if (isNamed(listedKey))
+                throw IoError("The directory \"" + path + "\" holds installed files and cannot give way to a file.");
+            going.push_back(listed);
+        }
+        deletions.push_back(path);
+    }
+    return going;
+}
+
+void InstalledFiles::Unlist(const String& path)
+{
+    _entries.Remove(path);
+    if (const auto found = _byKey.find(Path::FoldKey(path)); found != _byKey.end() && found->second == path)
+        _byKey.erase(found);
 }
 
 void InstalledFiles::Commit()
@@ -363,6 +449,7 @@ void InstalledFiles::Commit()
         // The journal extends the old list only; whatever becomes of the file, it is no longer in force.
         CloseJournal();
         _doubted.clear();
+        liveJournalTorn = false;
         File::Delete(JournalPath());
     } catch (const Error& error) {
         Engine::Log::Warning("The list of installed files stays in its journal: " + error.Message());
@@ -371,7 +458,8 @@ void InstalledFiles::Commit()
 
 void InstalledFiles::OpenJournal()
 {
-    // A journal of an earlier process is either in `_entries` already or of no list that is still there.
+    // A journal of an earlier process, or one that a failed write tore, is either in `_entries` already or of no list
+    // that is still there. The entries that it put in doubt are of files that are still as listed.
     CompactJournal();
     const Bytes list = WriteList(_entries);
     {
@@ -381,6 +469,8 @@ void InstalledFiles::OpenJournal()
     }
     _journal = std::make_unique<FileStream>(JournalPath(), FileStream::Mode::Append);
     liveJournal = _journal.get();
+    liveJournalTorn = false;
+    _doubted.clear();
 }
 
 void InstalledFiles::CloseJournal()
@@ -390,22 +480,45 @@ void InstalledFiles::CloseJournal()
     _journal.reset();
 }
 
-void InstalledFiles::PutInDoubt(const String& path)
+void InstalledFiles::PutInDoubt(const String& path, const std::vector<String>& alsoGoing)
 {
-    std::string records = FileListJournal::Doubt(path);
-    _doubted.insert(path);
-    const auto found = _expectedAt.find(path);
-    size_t count = 1;
-    for (size_t i = found == _expectedAt.end() ? _expected.size() : found->second + 1;
-         i < _expected.size() && count < DoubtsPerSync; ++i) {
-        if (_entries.ContainsKey(_expected[i]) && _doubted.insert(_expected[i]).second) {
-            records += FileListJournal::Doubt(_expected[i]);
-            ++count;
-        }
+    std::vector<String> doubts;
+    for (const String& listed : alsoGoing) {
+        if (!_doubted.contains(listed) && std::ranges::find(doubts, listed) == doubts.end())
+            doubts.push_back(listed);
     }
-    // Synced before the file changes, so that no kill can leave the old digest beside the new file.
-    _journal->Write(AsBytes(records));
-    _journal->Sync();
+    if (!_entries.ContainsKey(path) || _doubted.contains(path)) {
+        if (doubts.empty())
+            return;
+    } else {
+        doubts.push_back(path);
+    }
+    const auto found = _expectedAt.find(path);
+    for (size_t i = found == _expectedAt.end() ? _expected.size() : found->second + 1;
+         i < _expected.size() && doubts.size() < DoubtsPerSync; ++i) {
+        if (_entries.ContainsKey(_expected[i]) && !_doubted.contains(_expected[i]) &&
+            std::ranges::find(doubts, _expected[i]) == doubts.end())
+            doubts.push_back(_expected[i]);
+    }
+    std::string records;
+    for (const String& doubt : doubts)
+        records += FileListJournal::Doubt(doubt);
+    // Synced before the file changes, so that no kill can leave the old digest beside the new file. Only what is on
+    // the device counts as in doubt: a store whose record failed fails before its file changes.
+    Append(records, true);
+    _doubted.insert(doubts.begin(), doubts.end());
+}
+
+void InstalledFiles::Append(const std::string& records, bool sync)
+{
+    try {
+        _journal->Write(AsBytes(records));
+        if (sync)
+            _journal->Sync();
+    } catch (const Error&) {
+        liveJournalTorn = true;
+        throw;
+    }
 }
 
 } // namespace Zeph

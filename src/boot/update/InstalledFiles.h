@@ -49,6 +49,9 @@ public:
     /// Why a patch may not deliver a file to this path below the writable directory: one that leaves it, that has
     /// another spelling ("a//b", "./a"), or that names one of the client's own files. Nothing for a path that it may.
     static std::optional<String> Refusal(const String& path);
+    /// Why a patch's list cannot be installed: it names two paths that are one file where case and the composition of
+    /// accented letters do not count, as on phones. Nothing for a list that can be.
+    static std::optional<String> Conflict(const std::vector<HotfixMetaInfo>& entries);
 
     /// A list that cannot be read counts as empty, so that everything is downloaded again. A journal is compacted
     /// first, as far as that works.
@@ -62,10 +65,15 @@ public:
     /// Whether the list has an entry of this path, whatever its digest.
     bool Lists(const String& path) const { return _entries.ContainsKey(path); }
 
+    /// The patch's whole list. A listed file that it no longer names gives way, with its entry, when a file of the
+    /// patch needs its place; until this is called, every listed file counts as named.
+    void SetPatchList(const std::vector<HotfixMetaInfo>& entries);
     /// The files that are about to be stored, in order. It lets one sync of the journal serve several of them.
     void Expect(const std::vector<HotfixMetaInfo>& entries);
     /// Puts the file into the writable directory, and then records it. A directory in its place goes, unless a listed
-    /// file lies in it. Throws for a path that Refusal refuses, and when the file or the list cannot be written.
+    /// file that the patch still names lies in it, and so does such a file in the place of one of its directories.
+    /// The entries of other paths that lead to the same file on phones go too. Throws for a path that Refusal refuses,
+    /// and when the file or the list cannot be written.
     void Store(const HotfixMetaInfo& entry, ByteSpan data);
     /// Writes the whole list and drops the journal; a failure is logged and leaves the journal in force.
     void Commit();
@@ -73,10 +81,18 @@ public:
 private:
     void OpenJournal();
     void CloseJournal();
-    void ClearWay(const String& name, const String& path) const;
-    void PutInDoubt(const String& path);
+    /// The listed paths that must go before `name` can be stored, and the files that must be deleted for it.
+    std::vector<String> InTheWay(const String& name, std::vector<String>& deletions) const;
+    void PutInDoubt(const String& path, const std::vector<String>& alsoGoing);
+    void Unlist(const String& path);
+    /// Throws when the journal cannot take the records, after which nothing is appended to it.
+    void Append(const std::string& records, bool sync);
 
     HotfixMetaInfo::Dictionary _entries;
+    /// The listed paths by their fold keys (Path::FoldKey); one each, once the constructor is done.
+    std::unordered_map<String, String> _byKey;
+    /// The fold keys of the patch's paths, once it is known.
+    std::optional<std::unordered_set<String>> _named;
     /// Null while no journal of this object's is open.
     std::unique_ptr<FileStream> _journal;
     /// Entries that the journal has put in doubt and that have not been stored since.
