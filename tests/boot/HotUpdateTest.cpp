@@ -124,6 +124,29 @@ TEST_F(HotUpdateTest, AFileThatKeepsFailingEndsInBothDialogsAndLeavesTheOldOne)
     }
 }
 
+TEST_F(HotUpdateTest, NamesWithWhatURLsReserveAreAskedForWhole)
+{
+    const PatchServer::Files files = {
+        {"t/a#1.bin", "1"}, {"t/b?x=1.bin", "2"}, {"t/c%41.bin", "3"}, {"t/d+e&f;g.bin", "4"}, {"t/名é~-_.bin", "5"}};
+    server.Offer(files);
+    Launch();
+    EXPECT_THAT(AwaitDialog(), StartsWith("更新成功"));
+    std::vector<std::string> paths;
+    for (const auto& [path, text] : files) {
+        paths.push_back(path);
+        EXPECT_EQ(ReadData(path), text) << path;
+    }
+    EXPECT_THAT(server.Downloads(), ElementsAreArray(paths));
+    std::vector<std::string> targets;
+    for (const HttpRequest& request : server.Requests()) {
+        if (request.Path.starts_with("/patch/t/"))
+            targets.push_back(request.Target);
+    }
+    EXPECT_THAT(targets,
+        ElementsAre("/patch/t/a%231.bin", "/patch/t/b%3Fx%3D1.bin", "/patch/t/c%2541.bin", "/patch/t/d%2Be%26f%3Bg.bin",
+            "/patch/t/%E5%90%8D%C3%A9~-_.bin"));
+}
+
 TEST_F(HotUpdateTest, AForcedUpdateWhoseListIsOfNoUseCanOnlyQuit)
 {
     const std::pair<std::string, std::string> cases[] = {
