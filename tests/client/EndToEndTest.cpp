@@ -7,6 +7,7 @@
 #include "core/helpers/Util.h"
 #include "core/sqlite/SQLiteConnection.h"
 #include "engine/host/Application.h"
+#include "support/FileAccess.h"
 #include "support/SmallDisk.h"
 #include "support/TestContent.h"
 #include "support/VirtualDisplay.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <random>
+#include <sys/stat.h>
 #include <thread>
 
 namespace Zeph::Testing {
@@ -131,6 +133,7 @@ class DamagedFileTest : public EndToEndTest, public WithParamInterface<const cha
 
 TEST_P(DamagedFileTest, IsFetchedAgainWithinTwoStarts)
 {
+    ASSERT_TRUE(LoseRootFileAccess());
     const std::string file = GetParam();
     AddTable(content, "old");
     content.PackWithProjectContent();
@@ -173,6 +176,7 @@ TEST_P(DamagedFileTest, IsFetchedAgainWithinTwoStarts)
                 Directory::Create(path + "/inside");
             },
             true},
+        {"unreadable", [](const std::string& path) { ASSERT_EQ(chmod(path.c_str(), 0), 0); }, false},
     };
     for (const auto& damage : damages) {
         Directory::Delete(data);
