@@ -10,6 +10,8 @@
 #include "engine/host/Time.h"
 
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -264,6 +266,31 @@ TEST_F(HotUpdateTest, TwoSpellingsOfOneFileFailAndAFileThatLooksTemporaryIsKept)
     EXPECT_EQ(ReadData("t/keep.0badf00d.tmp"), "kept");
     EXPECT_EQ(ReadData("t/keep.1badf00d.atomic"), "(none)");
     EXPECT_EQ(ReadData("t/other.0badf00d.tmp"), "(none)");
+}
+
+TEST_F(HotUpdateTest, AFifoInPlaceOfTheListOrItsJournalGivesWayToAnEmptyList)
+{
+    for (const char* name : {"_files.txt", "_files.journal"}) {
+        server.Offer({{"a", "1"}});
+        Launch();
+        WriteData("_files.txt", PatchServer::ListOf({{"a", "1"}, {"b", "2"}}));
+        const std::string path = content.WritableDir() + "/" + name;
+        File::Delete(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        TakeLog(LogType::Warning);
+        // Opening it for reading would wait for a writer.
+        alarm(60);
+        EXPECT_THAT(AwaitDialog(), StartsWith("更新成功")) << name;
+        alarm(0);
+        EXPECT_EQ(ReadData("_files.txt"), PatchServer::ListOf({{"a", "1"}})) << name;
+        EXPECT_EQ(ReadData("_files.journal"), "(none)");
+        const std::vector<String> warnings = TakeLog(LogType::Warning);
+        ASSERT_THAT(warnings, SizeIs(1)) << name;
+        EXPECT_TRUE(
+            warnings[0].Contains("is not a file, and every file will be fetched again") && warnings[0].EndsWith(name))
+            << warnings[0];
+        Press("Ok");
+    }
 }
 
 TEST_F(HotUpdateTest, AnUnreadableInstalledListCountsAsEmptyAndAnUnwritableOneFailsTheFile)
