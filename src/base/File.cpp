@@ -32,6 +32,13 @@ std::optional<int64_t> SizeIfExists(const String& path)
     return status.st_size;
 }
 
+bool IsSpecial(const String& path)
+{
+    struct stat status {};
+    return !path.Contains(u'\0') && stat(path.ToUtf8().c_str(), &status) == 0 && !S_ISREG(status.st_mode) &&
+        !S_ISDIR(status.st_mode);
+}
+
 Bytes ReadAllBytes(const String& path)
 {
     return FileStream(path, FileStream::Mode::Read).ReadAll();

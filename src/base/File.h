@@ -13,6 +13,8 @@ bool Exists(const String& path);
 int64_t Size(const String& path);
 /// From one look at the metadata: nothing for a directory, a missing file and a path that is not valid.
 std::optional<int64_t> SizeIfExists(const String& path);
+/// Whether something that is neither a regular file nor a directory is there: a FIFO, a socket, a device.
+bool IsSpecial(const String& path);
 
 Bytes ReadAllBytes(const String& path);
 /// UTF-8, with or without a byte-order mark.

@@ -39,7 +39,18 @@ int FlagsOf(FileStream::Mode mode)
 FileStream::FileStream(String path, Mode mode) : _path(std::move(path))
 {
     const std::string native = Path::ToNative(_path);
-    _descriptor = Checked("open", _path, [&] { return open(native.c_str(), FlagsOf(mode) | O_CLOEXEC, 0666); });
+    // Not blocking, so that a FIFO in a file's place cannot hold the caller up until someone opens its other end.
+    _descriptor =
+        Checked("open", _path, [&] { return open(native.c_str(), FlagsOf(mode) | O_CLOEXEC | O_NONBLOCK, 0666); });
+    struct stat status {};
+    if (fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const bool isDirectory = S_ISDIR(status.st_mode);
+        close(_descriptor);
+        if (isDirectory)
+            ThrowIoError("read", _path, EISDIR);
+        throw IoError("Could not open \"" + _path + "\": it is not a regular file");
+    }
+    fcntl(_descriptor, F_SETFL, fcntl(_descriptor, F_GETFL) & ~O_NONBLOCK);
 }
 
 FileStream::~FileStream()
@@ -75,8 +86,6 @@ int64_t FileStream::Size() const
 {
     struct stat status {};
     Checked("read", _path, [&] { return fstat(_descriptor, &status); });
-    if (S_ISDIR(status.st_mode))
-        ThrowIoError("read", _path, EISDIR);
     return status.st_size;
 }
 

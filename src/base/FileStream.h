@@ -4,7 +4,9 @@
 
 namespace Zeph {
 
-/// An open file without a buffer: what Write was given is in the file when it returns. Failures throw IoError.
+/// An open file without a buffer: what Write was given is in the file when it returns. Failures throw IoError. Only a
+/// regular file opens: a FIFO, a device or a directory in its place throws at once instead of blocking or reading as
+/// empty.
 class FileStream {
 public:
     enum class Mode {

@@ -1,4 +1,5 @@
 #include "base/AtomicFile.h"
+#include "base/CappedFile.h"
 #include "base/Directory.h"
 #include "base/Error.h"
 #include "base/File.h"
@@ -9,7 +10,10 @@
 #include "support/SmallDisk.h"
 
 #include <csignal>
+#include <functional>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Zeph {
 namespace {
@@ -54,6 +58,23 @@ TEST_F(Files, FailuresNameThePath)
     EXPECT_THROW(File::Delete(path + u'\0' + "b"), ArgumentError);
     EXPECT_NO_THROW(File::Delete(_folder / "missing"));
     EXPECT_EQ(File::ReadAllText(path), "content");
+}
+
+TEST_F(Files, AFifoInAFilesPlaceIsRefusedAtOnce)
+{
+    const String fifo = _folder / "fifo";
+    ASSERT_EQ(mkfifo(fifo.ToUtf8().c_str(), 0600), 0);
+    // Each of these would wait for the other end, for ever or until its buffer was full.
+    alarm(20);
+    const std::function<void()> uses[] = {[&] { File::ReadAllBytes(fifo); }, [&] { File::Copy(fifo, _folder / "b"); },
+        [&] { FileStream(fifo, FileStream::Mode::Append); }, [&] { CappedFile(fifo, 100); }};
+    for (const auto& use : uses)
+        EXPECT_THAT(use, ThrowsMessage<IoError>(HasSubstr("\"" + fifo.ToUtf8() + "\": it is not a regular file")));
+    alarm(0);
+    EXPECT_TRUE(File::IsSpecial(fifo));
+    EXPECT_FALSE(File::IsSpecial(_folder.Path()));
+    EXPECT_FALSE(File::IsSpecial(_folder.Write("a", "")));
+    EXPECT_FALSE(File::IsSpecial(_folder / "missing"));
 }
 
 TEST_F(Files, AReadOnlyDiskRefusesToDeleteOnlyWhatIsThere)

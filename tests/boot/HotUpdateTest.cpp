@@ -16,6 +16,8 @@
 #include "ui/dialogs/AlertBox.h"
 
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -153,6 +155,29 @@ TEST_F(HotUpdateTest, AFileThatKeepsFailingEndsInBothDialogsAndLeavesTheOldOne)
         EXPECT_EQ(VersionManager::GetVersion(), "0.0.1");
         EXPECT_EQ(Preferences::GetString("PreLangCode"), "zh");
     }
+}
+
+TEST_F(HotUpdateTest, NamesWithWhatURLsReserveAreAskedForWhole)
+{
+    const PatchServer::Files files = {
+        {"t/a#1.bin", "1"}, {"t/b?x=1.bin", "2"}, {"t/c%41.bin", "3"}, {"t/d+e&f;g.bin", "4"}, {"t/名é~-_.bin", "5"}};
+    server.Offer(files);
+    Launch();
+    EXPECT_THAT(AwaitDialog(), StartsWith("更新成功"));
+    std::vector<std::string> paths;
+    for (const auto& [path, text] : files) {
+        paths.push_back(path);
+        EXPECT_EQ(ReadData(path), text) << path;
+    }
+    EXPECT_THAT(server.Downloads(), ElementsAreArray(paths));
+    std::vector<std::string> targets;
+    for (const HttpRequest& request : server.Requests()) {
+        if (request.Path.starts_with("/patch/t/"))
+            targets.push_back(request.Target);
+    }
+    EXPECT_THAT(targets,
+        ElementsAre("/patch/t/a%231.bin", "/patch/t/b%3Fx%3D1.bin", "/patch/t/c%2541.bin", "/patch/t/d%2Be%26f%3Bg.bin",
+            "/patch/t/%E5%90%8D%C3%A9~-_.bin"));
 }
 
 TEST_F(HotUpdateTest, AForcedUpdateWhoseListIsOfNoUseCanOnlyQuit)
@@ -341,6 +366,31 @@ TEST_F(HotUpdateTest, OnFoldingStorageNoListedDigestIsAnotherFilesAndRenamesGoBa
         EXPECT_THAT(ListedFalsely(), IsEmpty()) << first;
     }
     FoldingNames::Off();
+}
+
+TEST_F(HotUpdateTest, AFifoInPlaceOfTheListOrItsJournalGivesWayToAnEmptyList)
+{
+    for (const char* name : {"_files.txt", "_files.journal"}) {
+        server.Offer({{"a", "1"}});
+        Launch();
+        WriteData("_files.txt", PatchServer::ListOf({{"a", "1"}, {"b", "2"}}));
+        const std::string path = content.WritableDir() + "/" + name;
+        File::Delete(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        TakeLog(LogType::Warning);
+        // Opening it for reading would wait for a writer.
+        alarm(60);
+        EXPECT_THAT(AwaitDialog(), StartsWith("更新成功")) << name;
+        alarm(0);
+        EXPECT_EQ(ReadData("_files.txt"), PatchServer::ListOf({{"a", "1"}})) << name;
+        EXPECT_EQ(ReadData("_files.journal"), "(none)");
+        const std::vector<String> warnings = TakeLog(LogType::Warning);
+        ASSERT_THAT(warnings, SizeIs(1)) << name;
+        EXPECT_TRUE(
+            warnings[0].Contains("is not a file, and every file will be fetched again") && warnings[0].EndsWith(name))
+            << warnings[0];
+        Press("Ok");
+    }
 }
 
 TEST_F(HotUpdateTest, AnUnreadableInstalledListCountsAsEmptyAndAnUnwritableOneFailsTheFile)

@@ -7,6 +7,7 @@
 #include "core/helpers/Util.h"
 #include "core/sqlite/SQLiteConnection.h"
 #include "engine/host/Application.h"
+#include "support/FileAccess.h"
 #include "support/SmallDisk.h"
 #include "support/TestContent.h"
 #include "support/VirtualDisplay.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <random>
+#include <sys/stat.h>
 #include <thread>
 
 namespace Zeph::Testing {
@@ -132,6 +134,7 @@ class DamagedFileTest : public EndToEndTest, public WithParamInterface<const cha
 
 TEST_P(DamagedFileTest, IsFetchedAgainWithinTwoStarts)
 {
+    ASSERT_TRUE(LoseRootFileAccess());
     const std::string file = GetParam();
     AddTable(content, "old");
     content.PackWithProjectContent();
@@ -174,6 +177,7 @@ TEST_P(DamagedFileTest, IsFetchedAgainWithinTwoStarts)
                 Directory::Create(path + "/inside");
             },
             true},
+        {"unreadable", [](const std::string& path) { ASSERT_EQ(chmod(path.c_str(), 0), 0); }, false},
     };
     for (const auto& damage : damages) {
         Directory::Delete(data);
@@ -196,6 +200,58 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest,
             : name == "cfg"     ? std::string("Database")
                                 : std::string("Manifest");
     });
+
+TEST_F(EndToEndTest, AFifoInPlaceOfTheClientsOwnFilesHoldsNothingUpAndIsSaidOnce)
+{
+    ASSERT_TRUE(Launch(server.Url(), {"--headless"}).WaitForOutput("game: "));
+    const std::string data = content.WritableDir();
+    const std::string names[] = {"preferences.json", "_files.txt", "_files.journal", "DebugLog"};
+    for (const std::string& name : names) {
+        File::Delete(data + "/" + name);
+        ASSERT_EQ(mkfifo((data + "/" + name).c_str(), 0600), 0);
+    }
+    Process client = Launch(server.Url(), {"--headless", "--entry", "SampleGame.SavePreferences"});
+    ASSERT_TRUE(client.WaitForOutput("game: saved", 1min)) << client.Output();
+    EXPECT_EQ(client.Wait(), 0);
+    const std::vector<String> lines = String(client.Output()).Split('\n');
+    for (const std::string& name : names) {
+        std::vector<String> saying;
+        for (const String& line : lines) {
+            if (!line.StartsWith("delete ") && line.Contains(data + "/" + name))
+                saying.push_back(line);
+        }
+        ASSERT_EQ(saying.size(), 1u) << name << "\n" << client.Output();
+        EXPECT_TRUE(saying[0].StartsWith("warning: ")) << saying[0];
+    }
+    EXPECT_THAT(File::ReadAllText(data + "/preferences.json").ToUtf8(), HasSubstr(R"("text0": "plain")"));
+    // With no preferences to read, the start was taken for the first one, which deletes the list.
+    EXPECT_FALSE(File::IsSpecial(data + "/_files.txt") || File::IsSpecial(data + "/_files.journal"));
+}
+
+TEST_F(EndToEndTest, WhatAScriptSavesSurvivesARestartAndABadByteCostsOnlyItsValue)
+{
+    Process first = Launch(server.Url(), {"--headless", "--entry", "SampleGame.SavePreferences"});
+    ASSERT_TRUE(first.WaitForOutput("game: saved")) << first.Output();
+    EXPECT_EQ(first.Wait(), 0);
+    // As a patch would have left them; a start that took itself for the first would delete them.
+    const std::string data = content.WritableDir();
+    content.Folder().Write("data/bifile/kept", "1");
+    content.Folder().Write("data/_files.txt", PatchServer::ListOf({{"bifile/kept", "1"}}));
+    std::string saved(AsText(File::ReadAllBytes(data + "/preferences.json")));
+    const size_t value = saved.find("\"abc\"");
+    ASSERT_TRUE(value != std::string::npos && saved.ends_with("\n}")) << saved;
+    saved.replace(value, 5,
+        "\"a\xFF"
+        "c\"");
+    saved.replace(saved.size() - 2, 2, ",\n  \"deep\": " + std::string(300, '[') + std::string(300, ']') + "\n}");
+    File::WriteAllBytes(data + "/preferences.json", AsBytes(saved));
+
+    Process second = Launch(server.Url(), {"--headless", "--entry", "SampleGame.ReportPreferences"});
+    ASSERT_TRUE(second.WaitForOutput("game: kept")) << second.Output();
+    EXPECT_THAT(second.Output(), HasSubstr("game: kept yyyyyyy 0.7 spoiled False"));
+    EXPECT_EQ(File::ReadAllText(data + "/bifile/kept"), "1");
+    EXPECT_EQ(File::ReadAllText(data + "/_files.txt").ToUtf8(), PatchServer::ListOf({{"bifile/kept", "1"}}));
+}
 
 TEST_F(EndToEndTest, RunsAnAssemblyOfOnesOwnInEveryMode)
 {

@@ -1,12 +1,16 @@
 #include "base/Error.h"
 #include "base/File.h"
 #include "core/sqlite/SQLiteConnection.h"
+#include "engine/host/Application.h"
 #include "engine/reflect/Boxing.h"
+#include "resources/paths/FileStrategy.h"
+#include "support/FileAccess.h"
 #include "support/LogCapture.h"
 #include "support/Paths.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace Zeph::Sqlite {
 namespace {
@@ -127,6 +131,27 @@ TEST_F(Database, AFailedOpenOrKeyThrowsAndKeepsNoFileOpen)
             " (the key is empty; give the key that it was written with)")));
     EXPECT_THAT(_log.Messages(), Contains("key result = Error"));
     EXPECT_EQ(openFiles(), before);
+}
+
+TEST_F(Database, AFileThatIsThereAndCannotBeOpenedCountsAsDamaged)
+{
+    ASSERT_TRUE(Testing::LoseRootFileAccess());
+    Engine::Application::SetWritablePath(_folder.Path());
+    std::vector<String> reported;
+    FileStrategy::DamagedFileFound = [&](const String& path) { reported.push_back(path); };
+    Open().Close();
+    const auto tryOpen = [&] {
+        EXPECT_THAT([&] { Open(Key, SQLiteOpenFlags::ReadOnly); }, ThrowsMessage<Error>(HasSubstr("(CannotOpen)")));
+    };
+
+    ASSERT_EQ(chmod(_path.ToUtf8().c_str(), 0), 0);
+    tryOpen();
+    EXPECT_THAT(reported, ElementsAre("配置"));
+
+    // Nothing is damaged where there is no file.
+    std::filesystem::remove(_path.ToUtf8());
+    tryOpen();
+    EXPECT_THAT(reported, SizeIs(1));
 }
 
 } // namespace

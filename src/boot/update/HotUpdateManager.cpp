@@ -9,6 +9,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/Log.h"
 #include "engine/object/Scene.h"
+#include "engine/web/UrlPath.h"
 #include "i18n/Lang.h"
 #include "resources/ZPResources.h"
 #include "resources/paths/FileStrategy.h"
@@ -150,7 +151,8 @@ void HotUpdateManager::StartWithConsent(const UpdatePointer& update, const std::
     int64_t total = 0;
     for (const HotfixMetaInfo& entry : updateList) {
         jobs.push_back({.size = entry.Size(),
-            .url = Format("{0}/{1}", update->Info.url, entry.Path()),
+            // A name may hold what a URL reserves, such as "#" or "?".
+            .url = update->Info.url + '/' + EscapeUrlPath(entry.Path().value_or("")),
             .md5 = entry.Md5().value_or(""),
             .path = entry.Path().value_or(""),
             .hotFix = entry});

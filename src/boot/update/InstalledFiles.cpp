@@ -171,6 +171,26 @@ void InstalledFiles::CompactJournal()
     File::Delete(JournalPath());
 }
 
+void InstalledFiles::ReplaceWhatIsNoFile()
+{
+    const bool isJournalADirectory = Directory::Exists(JournalPath());
+    const bool isJournalOdd = isJournalADirectory || File::IsSpecial(JournalPath());
+    const bool isListOdd = File::IsSpecial(ListPath());
+    if (!isJournalOdd && !isListOdd)
+        return;
+    File::WriteAllBytes(ListPath(), {});
+    if (isJournalADirectory)
+        Directory::Delete(JournalPath());
+    else if (isJournalOdd)
+        File::Delete(JournalPath());
+    const String odd = isJournalOdd && isListOdd ? ListPath() + ", " + JournalPath()
+        : isListOdd                              ? ListPath()
+                                                 : JournalPath();
+    Engine::Log::Warning("The list of installed files or its journal is not a file, and every file will be fetched "
+                         "again: " +
+        odd);
+}
+
 std::optional<std::future<std::vector<String>>> InstalledFiles::FindDamaged()
 {
     if (!File::Exists(ListPath()))
@@ -288,6 +308,7 @@ std::optional<String> InstalledFiles::Conflict(const std::vector<HotfixMetaInfo>
 InstalledFiles::InstalledFiles()
 {
     try {
+        ReplaceWhatIsNoFile();
         _entries = HotfixMetaInfo::ToDictionary(ReadListText());
     } catch (const Error& error) {
         Engine::Log::Warning("The list of installed files cannot be read: " + error.Message());

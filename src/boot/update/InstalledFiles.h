@@ -28,6 +28,10 @@ public:
     /// Writes the journal into the list, or drops it when it belongs to no list that is still there. Throws when the
     /// files cannot be written.
     static void CompactJournal();
+    /// A FIFO or a device in place of the list, or anything but a file in place of its journal, is none of ours, and
+    /// whatever the journal said is lost: it gives way to an empty list, with one warning, so that every file is
+    /// fetched again. Throws when the list cannot be written.
+    static void ReplaceWhatIsNoFile();
 
     /// Starts looking for the files that are not as they were stored: missing, unless the shipped list has the same
     /// file, not a file, or of another size. Looks at metadata only, so an overwrite of equal length goes unnoticed

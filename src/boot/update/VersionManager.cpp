@@ -107,6 +107,7 @@ void Dispatch(const P_UpdateData& answer)
 bool Init(const Func<String>& originVerisionGetter)
 {
     try {
+        InstalledFiles::ReplaceWhatIsNoFile();
         // A kill during the last hot update may have left part of the installed list in its journal.
         InstalledFiles::CompactJournal();
     } catch (const Error& error) {

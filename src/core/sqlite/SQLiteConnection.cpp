@@ -1,5 +1,7 @@
 #include "core/sqlite/SQLiteConnection.h"
 
+#include "base/Directory.h"
+#include "base/File.h"
 #include "base/Format.h"
 #include "base/Numeric.h"
 #include "engine/host/Log.h"
@@ -36,7 +38,9 @@ SQLiteConnection::SQLiteConnection(
     const Result opened = SQLite3::Open(_databasePath, db, openFlags);
     _handle.reset(db);
     Log::Info(Format("open result = {0}", NameOf(opened)));
-    if (IsDamage(opened))
+    // A file that is there and cannot be opened (no read permission, say) is of no more use than a corrupt one.
+    if (IsDamage(opened) ||
+        (opened == Result::CannotOpen && (File::Exists(_databasePath) || Directory::Exists(_databasePath))))
         ReportDamage();
     if (opened != Result::OK)
         throw Error(Format("Could not open database file: {0} ({1})", _databasePath, NameOf(opened)));

@@ -10,7 +10,8 @@ namespace Zeph::Sqlite {
 /// then FinalizeStmt. A query of only blanks or comments prepares no statement. Without a statement Step gives Misuse
 /// and GetColumnCont 0, as the library's own calls do, and reading a column throws InvalidOperationError. A wrong key
 /// shows at the first Prepare that needs the file. A file that the library finds corrupt or no database, on opening,
-/// preparing or stepping, is reported to FileStrategy::ReportDamaged. Main thread only.
+/// preparing or stepping, or that is there and cannot be opened, is reported to FileStrategy::ReportDamaged. Main
+/// thread only.
 class SQLiteConnection {
 public:
     SQLiteConnection(const String& key, String databasePath, SQLiteOpenFlags openFlags, bool storeDateTimeAsTicks);

@@ -4,63 +4,48 @@
 #include "base/Error.h"
 #include "base/File.h"
 #include "base/Format.h"
-#include "base/Json.h"
 #include "base/Path.h"
 #include "engine/host/Application.h"
 #include "engine/host/Log.h"
+#include "engine/host/PreferencesText.h"
 
 #include <cmath>
-#include <map>
 
 namespace Zeph::Engine::Preferences {
 namespace {
 
-using Value = std::variant<String, int, float>;
+using PreferencesText::Value;
 
-std::optional<Value> ToValue(const Json& json)
-{
-    if (json.is_string())
-        return json.get<String>();
-    if (json.is_number_integer() && json.get<double>() == json.get<int>())
-        return json.get<int>();
-    if (json.is_number_float() && std::isfinite(json.get<float>()))
-        return json.get<float>();
-    return std::nullopt;
-}
+struct Problem {
+    String Text;
+    /// Something else than a file is in the way, which is no damage to what was saved.
+    bool IsInTheWay = false;
+};
 
 struct Store {
     String FilePath = Path::Combine(Application::WritablePath(), String(FileName));
-    std::map<String, Value> Values;
+    PreferencesText::Values Values;
     bool IsDirty = false;
 
     /// Returns what is wrong with the file, if anything.
-    std::optional<String> Read()
+    std::optional<Problem> Read()
     {
         if (Directory::Exists(FilePath))
-            return "A directory is in the way";
+            return Problem{"A directory is in the way", true};
+        // Opening a FIFO would wait for a writer, for ever.
+        if (File::IsSpecial(FilePath))
+            return Problem{"It is not a regular file", true};
         if (!File::Exists(FilePath))
             return std::nullopt;
         try {
-            return Adopt(ParseJson(AsText(File::ReadAllBytes(FilePath))));
-        } catch (const FormatError& error) {
-            return error.Message();
+            PreferencesText::Reading reading = PreferencesText::Read(AsText(File::ReadAllBytes(FilePath)));
+            Values = std::move(reading.Values);
+            if (reading.Problem)
+                return Problem{*reading.Problem};
+            return std::nullopt;
         } catch (const IoError& error) {
-            return error.Message();
+            return Problem{error.Message()};
         }
-    }
-
-    std::optional<String> Adopt(const Json& json)
-    {
-        if (!json.is_object())
-            return "Not a JSON object";
-        std::optional<String> problem;
-        for (const auto& [key, item] : json.items()) {
-            if (const auto value = ToValue(item))
-                Values.emplace(key, *value);
-            else
-                problem = Format("\"{0}\" is not a text, a 32-bit integer or a float", key);
-        }
-        return problem;
     }
 };
 
@@ -93,13 +78,17 @@ Store& Loaded()
     if (loaded)
         return *loaded;
     Store store;
-    const std::optional<String> problem = store.Read();
+    const std::optional<Problem> problem = store.Read();
     // In place before anything is logged, since a listener of the log may read preferences.
     loaded = std::move(store);
     if (problem) {
         SetAside(loaded->FilePath);
         loaded->IsDirty = true;
-        Log::Error(loaded->FilePath + ": " + *problem);
+        const String text = loaded->FilePath + ": " + problem->Text;
+        if (problem->IsInTheWay)
+            Log::Warning(text);
+        else
+            Log::Error(text);
     }
     return *loaded;
 }
@@ -174,12 +163,9 @@ void Save()
 {
     if (!loaded || !loaded->IsDirty)
         return;
-    Json json = Json::object();
-    for (const auto& [key, value] : loaded->Values)
-        json[key.ToUtf8()] = std::visit([](const auto& held) { return Json(held); }, value);
     try {
         Directory::Create(Path::GetDirectoryName(loaded->FilePath));
-        File::WriteAllText(loaded->FilePath, ToJsonText(json, 2));
+        File::WriteAllBytes(loaded->FilePath, AsBytes(PreferencesText::Write(loaded->Values)));
     } catch (const IoError& error) {
         // Still dirty, so that the next save, by anyone, writes them.
         saveFailure.Failed("The preferences are kept in memory until they can be saved: " + error.Message());

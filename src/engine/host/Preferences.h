@@ -5,8 +5,9 @@
 /// Small values that last from run to run, kept in "preferences.json" in the writable directory. Changes reach the
 /// file on Save, which the engine also calls when the app is paused and when it quits. Main thread only.
 ///
-/// A key holds one type at a time; asked for another, it gives the fallback. A damaged file, or a directory in its
-/// place, is reported in the log and kept as "preferences.json.damaged", and whatever is readable in it is still used.
+/// A key holds one type at a time; asked for another, it gives the fallback. A damaged file is reported in the log and
+/// kept as "preferences.json.damaged", and every value that is readable in it is still used. Anything but a file in its
+/// place (a directory, a FIFO) is moved there with a warning. Texts come back unit for unit, lone surrogates included.
 namespace Zeph::Engine::Preferences {
 
 /// Below the writable directory.

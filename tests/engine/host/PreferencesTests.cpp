@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Zeph::Engine {
@@ -74,6 +75,78 @@ TEST_F(SavedPreferences, ABadValueIsReportedAndTheRestIsKept)
     EXPECT_EQ(File::ReadAllText(path + ".damaged"), content);
 }
 
+TEST_F(SavedPreferences, WhatBreaksOneValueCostsOnlyThatValue)
+{
+    const std::string deep = std::string(300, '[') + std::string(300, ']');
+    const struct {
+        std::string Text, Named;
+    } cases[] = {
+        {"{\"bad\": \"x\xFFy\", \"kept\": \"名\"}", "\"bad\": Invalid UTF-8"},
+        {"{\"kept\": \"名\", \"bad\": " + deep + "}", "\"bad\" is not a text"},
+        {"{\"bad\": {\"inner\": \"\\\"}\"}, \"kept\": \"名\"}", "\"bad\" is not a text"},
+        {"{\"b\xC3"
+         "d\": 1, \"kept\": \"名\"}",
+            "Invalid UTF-8"},
+        {"{\"bad\": 12abc, \"kept\": \"名\"}", "\"bad\" is not a text"},
+        {"{\"bad\": \"\\q\", \"kept\": \"名\"}", "unknown escape"},
+        {"{\"bad\": \"\xED\xA0\x80\", \"kept\": \"名\"}", "Invalid UTF-8"},
+        {"\xEF\xBB\xBF{\"kept\": \"old\", \"kept\": \"名\", \"bad\": \"1.", "ends before the object"},
+    };
+    for (const auto& [text, named] : cases) {
+        if (::testing::Test::HasFailure())
+            break;
+        const auto readBack = [text = text] {
+            Testing::TempDir folder;
+            Application::SetWritablePath(folder / "data");
+            folder.Write("data/preferences.json", text);
+            const bool kept = Preferences::GetString("kept") == "名" && !Preferences::HasKey("bad");
+            Preferences::Save();
+            const bool clean = File::ReadAllText(folder / "data/preferences.json") == "{\n  \"kept\": \"名\"\n}";
+            _exit(kept && clean && File::Exists(folder / "data/preferences.json.damaged") ? 0 : 1);
+        };
+        EXPECT_EXIT(readBack(), ExitedWithCode(0), HasSubstr(named)) << text;
+    }
+}
+
+TEST_F(SavedPreferences, TextsComeBackUnitForUnitAsWellFormedUtf8)
+{
+    const std::u16string texts[] = {u"\xD800",
+        u"a\xDC00"
+        u"b",
+        u"\xDBFF\xDBFF\xDFFF", u"😀 名 é", u"\"\\/\x01\n\t\x7F", u""};
+    const auto firstRun = [&] {
+        for (size_t i = 0; i < std::size(texts); ++i)
+            Preferences::SetString(String("text") + String(std::to_string(i)), texts[i]);
+        Preferences::SetString(u"\xDC00", "lone key");
+        Preferences::Save();
+        _exit(0);
+    };
+    ASSERT_EXIT(firstRun(), ExitedWithCode(0), "");
+
+    for (size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(Preferences::GetString(String("text") + String(std::to_string(i)), "none").View(), texts[i]) << i;
+    EXPECT_EQ(Preferences::GetString(u"\xDC00"), "lone key");
+    const std::string file = std::string(AsText(File::ReadAllBytes(_folder / "data/preferences.json")));
+    EXPECT_THAT(file, HasSubstr(R"("\ud800")"));
+    EXPECT_EQ(String(file).ToUtf8(), file) << "ill-formed UTF-8";
+}
+
+TEST_F(SavedPreferences, AFifoInPlaceOfTheFileIsMovedAsideWithoutWaiting)
+{
+    const Testing::LogCapture log;
+    std::filesystem::create_directory(_folder / "data");
+    ASSERT_EQ(mkfifo((_folder / "data/preferences.json").c_str(), 0600), 0);
+    // Opening it for reading would wait for a writer.
+    alarm(20);
+    EXPECT_EQ(Preferences::GetInt("set", -1), -1);
+    Preferences::SetInt("set", 1);
+    Preferences::Save();
+    alarm(0);
+    EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("preferences.json: It is not a regular file")));
+    EXPECT_TRUE(std::filesystem::is_fifo(_folder / "data/preferences.json.damaged"));
+    EXPECT_THAT(File::ReadAllText(_folder / "data/preferences.json").ToUtf8(), HasSubstr(R"("set": 1)"));
+}
+
 TEST_F(SavedPreferences, AnUnreadableFileIsReportedAndGivesFallbacks)
 {
     const Testing::LogCapture log;
@@ -114,9 +187,10 @@ TEST_F(SavedPreferences, ADirectoryInPlaceOfTheFileIsMovedAside)
     const String inside = _folder.Write("data/preferences.json/inside", "kept");
     _folder.Write("data/preferences.json.damaged", "an older damaged file");
     Preferences::SetInt("set", 1);
-    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("preferences.json: A directory is in the way")));
+    EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("preferences.json: A directory is in the way")));
     Preferences::Save();
-    EXPECT_THAT(log.Warnings(), IsEmpty());
+    EXPECT_THAT(log.Warnings(), SizeIs(1));
+    EXPECT_THAT(log.Errors(), IsEmpty());
     EXPECT_EQ(File::ReadAllText(_folder / "data/preferences.json.damaged/inside"), "kept");
     EXPECT_THAT(File::ReadAllText(_folder / "data/preferences.json").ToUtf8(), HasSubstr(R"("set": 1)"));
 }

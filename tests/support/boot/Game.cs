@@ -66,6 +66,36 @@ public class SampleGame
         }
     }
 
+    /// Texts that a game may save, lone halves of surrogate pairs included, since C# strings may hold them.
+    static readonly string[] Saved =
+    {
+        "plain", "名前 😀 é", "\uD800", "a\uDC00b", "\uDBFF\uDBFF\uDFFF", "\"quoted\" \\ / \u0001\n\t\u007F", "",
+    };
+
+    /// Saves every text of Saved, a number and "spoiled", and writes to the debug log.
+    public void SavePreferences()
+    {
+        GameLogger.Instance.Init();
+        GameLogger.Instance.Write("saving");
+        for (int i = 0; i < Saved.Length; ++i)
+            Preferences.SetString("text" + i, Saved[i]);
+        Preferences.SetString("spoiled", "abc");
+        Preferences.SetFloat("volume", 0.7f);
+        Preferences.Save();
+        Say("saved");
+        Application.Quit();
+    }
+
+    /// Says which texts of Saved the preferences hold as they were saved, and whether "spoiled" is still there.
+    public void ReportPreferences()
+    {
+        var kept = new System.Text.StringBuilder();
+        for (int i = 0; i < Saved.Length; ++i)
+            kept.Append(Preferences.GetString("text" + i, "none") == Saved[i] ? "y" : "n");
+        Say($"kept {kept} {Preferences.GetFloat("volume")} spoiled {Preferences.HasKey("spoiled")}");
+        Application.Quit();
+    }
+
     public void Recheck()
     {
         Say($"{VersionManager.GetVersionNum()} of {VersionManager.GetOriginVersion()} at {UrlConfig.CreateFullUrl("a.php")}");
