@@ -117,8 +117,9 @@ void CallGraph::ReadCalls(uint32_t method)
         if (static_cast<size_t>(end - ip) < operand)
             return;
         _throws[method] = _throws[method] || opcode == MONO_CEE_THROW;
+        // A method that makes a delegate counts as calling its target, which a lambda that calls its maker needs.
         if (opcode == MONO_CEE_CALL || opcode == MONO_CEE_CALLVIRT || opcode == MONO_CEE_NEWOBJ ||
-            opcode == MONO_CEE_JMP) {
+            opcode == MONO_CEE_JMP || opcode == MONO_CEE_LDFTN || opcode == MONO_CEE_LDVIRTFTN) {
             uint32_t token = 0;
             std::memcpy(&token, ip, sizeof token);
             AddTargets(targets, token);

@@ -11,6 +11,11 @@ public static class Recursion
     static int Ping(int n) => Pong(n) + 1;
     static int Pong(int n) => Ping(n) + 1;
     static void Around() => Probes.Probe.RunHere(Around);
+    static int Through(int n)
+    {
+        Func<int, int> next = m => Through(m + 1);
+        return next(n) + 1;
+    }
 
     static int _finallies;
 
@@ -48,7 +53,7 @@ public static class Recursion
     public static void ARecursionEndsAsAStackOverflowAgainAndAgain()
     {
         // On a thread with a small stack, since each of the many levels adds to the trace of the exception.
-        var recursions = new Action[] { Around, () => Deep(0), () => Assert.Equal(0, Itself), () => Ping(0) };
+        var recursions = new Action[] { Around, () => Deep(0), () => Assert.Equal(0, Itself), () => Ping(0), () => Through(0) };
         foreach (var recursion in recursions) {
             Exception thrown = null;
             int caught = 0;
