@@ -91,8 +91,10 @@ MonoClass* Domain::InteropClass(const std::string& name) const
 MonoImage* Domain::Load(ByteSpan bytes, ByteSpan symbols)
 {
     CheckImageBytes(bytes);
-    const Bytes patched = WithMethodsNotInlined(bytes, ScriptRuntime::Interprets());
+    Bytes movedSymbols(symbols.begin(), symbols.end());
+    const Bytes patched = WithMethodsNotInlined(bytes, ScriptRuntime::Interprets(), &movedSymbols);
     bytes = patched;
+    symbols = movedSymbols;
 
     // Not through Assembly.Load, which in this runtime keeps its copy of the bytes after the domain has gone.
     MonoImageOpenStatus status = MONO_IMAGE_OK;

@@ -1,6 +1,7 @@
 #include "scripthost/runtime/NotInlined.h"
 
 #include "scripthost/runtime/MetadataTable.h"
+#include "scripthost/runtime/StackChecks.h"
 
 #include <mono/metadata/attrdefs.h>
 #include <mono/metadata/opcodes.h>
@@ -33,13 +34,14 @@ public:
     std::vector<uint32_t> Recursive() const;
     /// The methods with a throw of their own, in the order of their rows.
     std::vector<uint32_t> Throwing() const;
+    /// The method's code, or nothing when it has none here.
+    std::span<const uint8_t> Code(uint32_t method) const;
 
 private:
     void ReadCalls(uint32_t method);
     void AddTargets(std::vector<uint32_t>& targets, uint32_t token) const;
     void AddByName(std::vector<uint32_t>& targets, uint32_t type, const char* name) const;
     uint32_t TypeOfSpec(uint32_t row) const;
-    std::span<const uint8_t> Code(uint32_t method) const;
 
     MonoImage* _image;
     ByteSpan _bytes;
@@ -115,8 +117,9 @@ void CallGraph::ReadCalls(uint32_t method)
         if (static_cast<size_t>(end - ip) < operand)
             return;
         _throws[method] = _throws[method] || opcode == MONO_CEE_THROW;
+        // A method that makes a delegate counts as calling its target, which a lambda that calls its maker needs.
         if (opcode == MONO_CEE_CALL || opcode == MONO_CEE_CALLVIRT || opcode == MONO_CEE_NEWOBJ ||
-            opcode == MONO_CEE_JMP) {
+            opcode == MONO_CEE_JMP || opcode == MONO_CEE_LDFTN || opcode == MONO_CEE_LDVIRTFTN) {
             uint32_t token = 0;
             std::memcpy(&token, ip, sizeof token);
             AddTargets(targets, token);
@@ -251,7 +254,7 @@ std::vector<uint32_t> CallGraph::Throwing() const
 
 } // namespace
 
-Bytes WithMethodsNotInlined(ByteSpan assembly, bool interprets)
+Bytes WithMethodsNotInlined(ByteSpan assembly, bool interprets, Bytes* symbols)
 {
     Bytes patched(assembly.begin(), assembly.end());
     MonoImageOpenStatus status = MONO_IMAGE_OK;
@@ -260,6 +263,7 @@ Bytes WithMethodsNotInlined(ByteSpan assembly, bool interprets)
         reinterpret_cast<char*>(patched.data()), static_cast<uint32_t>(patched.size()), false, &status);
     if (!image)
         return patched;
+    std::vector<StackChecks::Method> checked;
     try {
         const CallGraph calls(image, patched);
         for (const uint32_t method : interprets ? calls.Recursive() : calls.Throwing()) {
@@ -269,11 +273,17 @@ Bytes WithMethodsNotInlined(ByteSpan assembly, bool interprets)
             std::memcpy(&flags, row + 4, sizeof flags);
             flags |= MONO_METHOD_IMPL_ATTR_NOINLINING;
             std::memcpy(row + 4, &flags, sizeof flags);
+            if (interprets && !calls.Code(method).empty())
+                checked.push_back({static_cast<size_t>(reinterpret_cast<uint8_t*>(row) - patched.data()),
+                    MONO_TOKEN_METHOD_DEF | method});
         }
     } catch (const InvalidDataError&) {
         // Damaged metadata is for the load to report.
+        checked.clear();
     }
     mono_image_close(image);
+    Bytes noSymbols;
+    StackChecks::Add(patched, symbols ? *symbols : noSymbols, checked);
     return patched;
 }
 

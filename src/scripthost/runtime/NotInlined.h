@@ -10,9 +10,10 @@
 /// and the stack then names the caller's line instead of the throw's.
 namespace Zeph::Interop {
 
-/// The assembly with those methods marked as not to be inlined, which changes nothing else: when interpreting, every
-/// method that may call itself; when compiling, every method that throws. Bytes that are no assembly come back
-/// unchanged. Any thread, once the runtime has started.
-Bytes WithMethodsNotInlined(ByteSpan assembly, bool interprets);
+/// The assembly with those methods marked as not to be inlined: when interpreting, every method that may call itself,
+/// which also gets a stack check (see StackChecks.h), its lines in `symbols` moving with it; when compiling, every
+/// method that throws, which changes nothing else. Bytes that are no assembly come back unchanged. Any thread, once the
+/// runtime has started.
+Bytes WithMethodsNotInlined(ByteSpan assembly, bool interprets, Bytes* symbols = nullptr);
 
 } // namespace Zeph::Interop

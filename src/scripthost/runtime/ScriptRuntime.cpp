@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "scripthost/marshal/Dispatcher.h"
 #include "scripthost/runtime/Mono.h"
+#include "scripthost/runtime/StackGuard.h"
 
 #include <mono/jit/jit.h>
 #include <mono/metadata/mono-config.h>
@@ -69,6 +70,8 @@ void ScriptRuntime::Boot(Mode mode)
     if (!mono_jit_init_version("Zeph", "v4.0.30319"))
         throw Error("The script runtime could not start.");
     mono_domain_set_config(mono_get_root_domain(), ".", "");
+    if (_interprets)
+        Interop::StackGuard::WatchStackChecks();
     Interop::Dispatcher::AddInternalCalls();
 }
 

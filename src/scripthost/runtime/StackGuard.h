@@ -24,4 +24,8 @@ inline bool IsLow() noexcept
 /// Has the runtime throw a stack overflow exception when the native code that calls this returns to script code.
 void RaiseInScript() noexcept;
 
+/// Has the interpreter raise a stack overflow exception, when the stack is low, at the start of each method with a
+/// stack check (see StackChecks.h). Once, after the runtime has started interpreting.
+void WatchStackChecks();
+
 } // namespace Zeph::Interop::StackGuard

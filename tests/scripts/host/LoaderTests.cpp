@@ -211,17 +211,33 @@ TEST_P(SymbolsTest, AScriptStackNamesFileAndLineWhenTheSymbolsLieBesideTheAssemb
     EXPECT_THAT(stack, HasSubstr("host/symbols/Thrower.cs:13"));
 }
 
-TEST_P(SymbolsTest, ARecursionThroughNativeCallsEndsAsAStackOverflowWithFileAndLine)
+TEST_P(SymbolsTest, ARecursionEndsAsAStackOverflowWithFileAndLine)
 {
     DllLoader::UseFile(Built);
     if (GetParam() == None)
         ScriptDomain::Host().LoadAssembly(DllLoader::LoadDll(), DllLoader::LoadPdb());
+    const auto loader = Load(GetParam());
     try {
-        Load(GetParam())->InvokeStaticMethod("Game.Thrower", "RecurseOnAThread");
-        FAIL() << "nothing was thrown";
+        loader->InvokeStaticMethod("Game.Thrower", "RecurseOnAThread");
+        ADD_FAILURE() << "nothing was thrown";
     } catch (const Error& error) {
         EXPECT_EQ(error.TypeName(), "System.StackOverflowException");
         EXPECT_THAT(error.StackTrace().ToUtf8(), HasSubstr("host/symbols/Thrower.cs:65 "));
+    }
+    // Without a native call on the way: its type and stack come back as a message.
+    try {
+        loader->InvokeStaticMethod("Game.Thrower", "RecurseAloneOnAThread");
+        ADD_FAILURE() << "nothing was thrown";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.Message().ToUtf8(), testing::StartsWith("System.StackOverflowException\n"));
+        EXPECT_THAT(error.Message().ToUtf8(), HasSubstr("host/symbols/Thrower.cs:91 "));
+    }
+    // The lines of the other methods stay where they were, and scripts still run.
+    try {
+        loader->InvokeStaticMethod("Game.Thrower", "Throw");
+        ADD_FAILURE() << "nothing was thrown";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.StackTrace().ToUtf8(), HasSubstr("host/symbols/Thrower.cs:13 "));
     }
 }
 

@@ -11,6 +11,35 @@ public static class Recursion
     static int Ping(int n) => Pong(n) + 1;
     static int Pong(int n) => Ping(n) + 1;
     static void Around() => Probes.Probe.RunHere(Around);
+    static int Through(int n)
+    {
+        Func<int, int> next = m => Through(m + 1);
+        return next(n) + 1;
+    }
+
+    static int _finallies;
+
+    // Its code moves in the interpreted mode, and its handlers with it.
+    static int Guarded(int n)
+    {
+        try {
+            if (n == 0)
+                throw new InvalidOperationException();
+            return Guarded(n - 1) + 1;
+        } catch (InvalidOperationException) when (n == 0) {
+            return 100;
+        } finally {
+            ++_finallies;
+        }
+    }
+
+    [Test]
+    public static void ARecursiveMethodKeepsItsHandlers()
+    {
+        _finallies = 0;
+        Assert.Equal(103, Guarded(3));
+        Assert.Equal(4, _finallies);
+    }
 
     [Test]
     public static void ARecursionThatNeverRunsDoesNoHarm()
@@ -21,21 +50,27 @@ public static class Recursion
     }
 
     [Test]
-    public static void ARecursionThroughNativeCallsEndsAsAStackOverflow()
+    public static void ARecursionEndsAsAStackOverflowAgainAndAgain()
     {
         // On a thread with a small stack, since each of the many levels adds to the trace of the exception.
-        Exception thrown = null;
-        var thread = new Thread(() => {
-            for (int i = 0; i < 2; ++i) {
-                try {
-                    Around();
-                } catch (Exception exception) {
-                    thrown = exception;
+        var recursions = new Action[] { Around, () => Deep(0), () => Assert.Equal(0, Itself), () => Ping(0), () => Through(0) };
+        foreach (var recursion in recursions) {
+            Exception thrown = null;
+            int caught = 0;
+            var thread = new Thread(() => {
+                for (int i = 0; i < 2; ++i) {
+                    try {
+                        recursion();
+                    } catch (Exception exception) {
+                        thrown = exception;
+                        ++caught;
+                    }
                 }
-            }
-        }, 1 << 20);
-        thread.Start();
-        thread.Join();
-        Assert.True(thrown is StackOverflowException, "a stack overflow, not " + thrown);
+            }, 1 << 20);
+            thread.Start();
+            thread.Join();
+            Assert.True(thrown is StackOverflowException, "a stack overflow, not " + thrown);
+            Assert.Equal(2, caught);
+        }
     }
 }

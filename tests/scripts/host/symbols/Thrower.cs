@@ -64,5 +64,31 @@ namespace Game
         {
             Probes.Probe.RunHere(Around);
         }
+
+        // The same without any native call on the way. The compiled mode's own exception cannot be thrown again on
+        // another thread, so what was caught comes back as the message of another.
+        public static void RecurseAloneOnAThread()
+        {
+            string thrown = "nothing";
+            var thread = new System.Threading.Thread(() =>
+            {
+                try
+                {
+                    Alone(0);
+                }
+                catch (System.Exception exception)
+                {
+                    thrown = exception.GetType().FullName + "\n" + exception.StackTrace;
+                }
+            }, 1 << 20);
+            thread.Start();
+            thread.Join();
+            throw new System.InvalidOperationException(thrown);
+        }
+
+        static int Alone(int depth)
+        {
+            return Alone(depth + 1) + 1;
+        }
     }
 }
