@@ -76,6 +76,20 @@ bool HasRightToLeft(std::u16string_view text)
     return false;
 }
 
+namespace {
+
+/// The right-to-left fixer writes a text's digits as U+0660 to U+0669, and as Arabic numbers the algorithm would move
+/// them out of the Latin run they stood in ("Zeph 2.0", a link's "b=42"). As the European digits they were, they keep
+/// their place, and beside Arabic letters they still read as Arabic numbers.
+UCharDirection ClassOf(const void*, UChar32 codePoint)
+{
+    if (codePoint >= 0x0660 && codePoint <= 0x0669)
+        return U_EUROPEAN_NUMBER;
+    return static_cast<UCharDirection>(U_BIDI_CLASS_DEFAULT);
+}
+
+} // namespace
+
 void ResolveLevels(std::u16string_view text, bool rightToLeft, std::span<uint8_t> levels)
 {
     if (levels.size() != text.size())
@@ -84,6 +98,7 @@ void ResolveLevels(std::u16string_view text, bool rightToLeft, std::span<uint8_t
         return;
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi(ubidi_openSized(0, 0, &status), ubidi_close);
+    ubidi_setClassCallback(bidi.get(), ClassOf, nullptr, nullptr, nullptr, &status);
     ubidi_setPara(bidi.get(), text.data(), static_cast<int32_t>(text.size()),
         rightToLeft ? UBIDI_RTL : UBIDI_DEFAULT_LTR, nullptr, &status);
     const UBiDiLevel* resolved = ubidi_getLevels(bidi.get(), &status);

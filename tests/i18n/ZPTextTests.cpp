@@ -127,22 +127,25 @@ TEST_P(ZPTextTest, HebrewAndArabicReadFromTheRightWithLatinNumbersAndLinksWholeT
                 self.Localize = localize;
             };
         };
-        const auto typed = Show(sentence, 380, small(false));
-        const auto x = [&](StringView part, int offset = 0) {
-            return GlyphAt(typed, sentence.View().find(part) + offset).x;
-        };
-        ASSERT_EQ(LinesOf(*typed).size(), 1u);
         // From the right: the first word, then "Zeph 2.0" and the link as one run that reads from the left, then the
         // last word.
-        EXPECT_GT(x(first), x(first, 1));
-        EXPECT_GT(x(first, first.Length() - 1), x(u"b=42", 3));
-        const StringView run = u"Zeph 2.0 https://example.com/a?b=42";
-        for (size_t i = 1; i < run.size(); ++i) {
-            if (run[i] != ' ')
-                EXPECT_LT(x(run, i - 1 - (run[i - 1] == ' ')), x(run, i)) << i;
-        }
-        EXPECT_GT(x(u"Zeph"), x(last));
-        EXPECT_GT(x(last), x(last, 1));
+        const auto expectReadingOrder = [&, first = first, last = last](const Ref<ZPText>& shown) {
+            ASSERT_EQ(LinesOf(*shown).size(), 1u);
+            const auto x = [&](StringView part, int offset = 0) {
+                return GlyphAt(shown, sentence.View().find(part) + offset).x;
+            };
+            EXPECT_GT(x(first), x(first, 1));
+            EXPECT_GT(x(first, first.Length() - 1), x(u"b=42", 3));
+            const StringView run = u"Zeph 2.0 https://example.com/a?b=42";
+            for (size_t i = 1; i < run.size(); ++i) {
+                if (run[i] != ' ')
+                    EXPECT_LT(x(run, i - 1 - (run[i - 1] == ' ')), x(run, i)) << i;
+            }
+            EXPECT_GT(x(u"Zeph"), x(last));
+            EXPECT_GT(x(last), x(last, 1));
+        };
+        const auto typed = Show(sentence, 380, small(false));
+        expectReadingOrder(typed);
 
         // A translation that the component makes, and one that a dialog is given, show the same, with the fixer's
         // Hindu digits.
@@ -153,8 +156,19 @@ TEST_P(ZPTextTest, HebrewAndArabicReadFromTheRightWithLatinNumbersAndLinksWholeT
             Show(sentence.Replace("2.0", u"\u0662.\u0660").Replace("42", u"\u0664\u0662"), 380, small(false));
         EXPECT_EQ(LinesOf(*translated), LinesOf(*withDigits));
         EXPECT_EQ(LinesOf(*arrived), LinesOf(*withDigits));
-        if (code == u"he")
+        // The fixer's digits stay in the run they stood in.
+        expectReadingOrder(translated);
+        if (code == u"he") {
+            // One below the other, so that the screenshot shows each.
+            float down = 0;
+            for (const Ref<ZPText>& text : {typed, translated, arrived, withDigits}) {
+                const Ref<RectTransform> rect = text->GetRectTransform();
+                rect->SetAnchoredPosition(rect->AnchoredPosition() - Vector2(0, down));
+                down += 40;
+            }
+            StepFrames();
             SaveScreenshot("hebrew");
+        }
         for (const Ref<ZPText>& text : {typed, translated, arrived, withDigits})
             text->GetSceneObject()->SetActive(false);
     }
