@@ -1,6 +1,27 @@
 using System;
 using System.Threading;
 
+abstract class Node
+{
+    public abstract int Count();
+}
+
+/// A visitor that calls back only through the base class.
+class Leaf : Node
+{
+    public Node Next;
+
+    public override int Count() => Next.Count() + 1;
+}
+
+/// A method that calls itself through a delegate made elsewhere.
+class Chain
+{
+    public Func<int> Next;
+
+    public int Run() => Next() + 1;
+}
+
 /// <summary>Methods that call themselves.</summary>
 public static class Recursion
 {
@@ -11,6 +32,18 @@ public static class Recursion
     static int Ping(int n) => Pong(n) + 1;
     static int Pong(int n) => Ping(n) + 1;
     static void Around() => Probes.Probe.RunHere(Around);
+    static int Virtually()
+    {
+        var leaf = new Leaf();
+        leaf.Next = leaf;
+        return leaf.Count();
+    }
+    static int ByDelegate()
+    {
+        var chain = new Chain();
+        chain.Next = chain.Run;
+        return chain.Run();
+    }
     static int Through(int n)
     {
         Func<int, int> next = m => Through(m + 1);
@@ -53,7 +86,8 @@ public static class Recursion
     public static void ARecursionEndsAsAStackOverflowAgainAndAgain()
     {
         // On a thread with a small stack, since each of the many levels adds to the trace of the exception.
-        var recursions = new Action[] { Around, () => Deep(0), () => Assert.Equal(0, Itself), () => Ping(0), () => Through(0) };
+        var recursions = new Action[] { Around, () => Deep(0), () => Assert.Equal(0, Itself), () => Ping(0), () => Through(0),
+            () => Virtually(), () => ByDelegate() };
         foreach (var recursion in recursions) {
             Exception thrown = null;
             int caught = 0;
