@@ -46,25 +46,25 @@ private:
 
 /// One section of the file: where its header lies, and where its data does in memory and in the file.
 struct Section {
-    size_t header = 0;
-    uint32_t address = 0;
-    uint32_t rawSize = 0;
-    uint32_t rawStart = 0;
+    size_t Header = 0;
+    uint32_t Address = 0;
+    uint32_t RawSize = 0;
+    uint32_t RawStart = 0;
 };
 
 /// The sections of the file, and what must change when the last of them grows.
 struct Layout {
-    std::vector<Section> sections;
-    size_t sizeOfImage = 0;
-    uint32_t fileAlignment = 0;
-    uint32_t sectionAlignment = 0;
+    std::vector<Section> Sections;
+    size_t SizeOfImage = 0;
+    uint32_t FileAlignment = 0;
+    uint32_t SectionAlignment = 0;
 
     /// Where the data at that address lies in the file, as the runtime finds it.
     std::optional<size_t> FileOffset(uint32_t address) const
     {
-        for (const Section& section : sections) {
-            if (address >= section.address && address - section.address < section.rawSize)
-                return size_t{section.rawStart} + (address - section.address);
+        for (const Section& section : Sections) {
+            if (address >= section.Address && address - section.Address < section.RawSize)
+                return size_t{section.RawStart} + (address - section.Address);
         }
         return std::nullopt;
     }
@@ -85,14 +85,14 @@ std::optional<Layout> ReadLayout(Bytes& assembly)
         return std::nullopt;
     const size_t optional = *peStart + 24;
     Layout layout;
-    layout.sizeOfImage = optional + 56;
+    layout.SizeOfImage = optional + 56;
     const auto sectionAlignment = cursor.Read<uint32_t>(optional + 32);
     const auto fileAlignment = cursor.Read<uint32_t>(optional + 36);
     if (!sectionAlignment || !fileAlignment || *sectionAlignment == 0 || *fileAlignment == 0 ||
-        !cursor.Fits(layout.sizeOfImage, 4))
+        !cursor.Fits(layout.SizeOfImage, 4))
         return std::nullopt;
-    layout.sectionAlignment = *sectionAlignment;
-    layout.fileAlignment = *fileAlignment;
+    layout.SectionAlignment = *sectionAlignment;
+    layout.FileAlignment = *fileAlignment;
     for (size_t index = 0; index < *count; ++index) {
         const size_t header = optional + *optionalSize + index * 40;
         const auto address = cursor.Read<uint32_t>(header + 12);
@@ -100,7 +100,7 @@ std::optional<Layout> ReadLayout(Bytes& assembly)
         const auto rawStart = cursor.Read<uint32_t>(header + 20);
         if (!address || !rawSize || !rawStart)
             return std::nullopt;
-        layout.sections.push_back({header, *address, *rawSize, *rawStart});
+        layout.Sections.push_back({header, *address, *rawSize, *rawStart});
     }
     return layout;
 }
@@ -274,33 +274,33 @@ void Add(Bytes& assembly, Bytes& symbols, const std::vector<Method>& methods)
     if (!layout || methods.empty())
         return;
     // The section last in memory grows, if its data also ends the file, so that nothing else moves.
-    const Section last = *std::max_element(layout->sections.begin(), layout->sections.end(),
-        [](const Section& one, const Section& other) { return one.address < other.address; });
-    if (size_t{last.rawStart} + last.rawSize != assembly.size())
+    const Section last = *std::max_element(layout->Sections.begin(), layout->Sections.end(),
+        [](const Section& one, const Section& other) { return one.Address < other.Address; });
+    if (size_t{last.RawStart} + last.RawSize != assembly.size())
         return;
     Bytes added;
     const size_t start = Align(assembly.size(), 4);
     for (const Method& method : methods) {
-        const auto address = Cursor(assembly).Read<uint32_t>(method.row);
+        const auto address = Cursor(assembly).Read<uint32_t>(method.Row);
         const std::optional<size_t> header = address ? layout->FileOffset(*address) : std::nullopt;
         const std::optional<Bytes> body = header ? CheckedBody(assembly, *header) : std::nullopt;
-        if (!body || (!symbols.empty() && !MoveLines(symbols, method.token)))
+        if (!body || (!symbols.empty() && !MoveLines(symbols, method.Token)))
             continue;
         added.resize(Align(added.size(), 4));
         const size_t at = start + added.size();
-        Cursor(assembly).Write(method.row, static_cast<uint32_t>(last.address + (at - last.rawStart)));
+        Cursor(assembly).Write(method.Row, static_cast<uint32_t>(last.Address + (at - last.RawStart)));
         added.insert(added.end(), body->begin(), body->end());
     }
     if (added.empty())
         return;
     assembly.resize(start);
     assembly.insert(assembly.end(), added.begin(), added.end());
-    assembly.resize(Align(assembly.size(), layout->fileAlignment));
+    assembly.resize(Align(assembly.size(), layout->FileAlignment));
     Cursor cursor(assembly);
-    const auto size = static_cast<uint32_t>(assembly.size() - last.rawStart);
-    cursor.Write(last.header + 8, size);
-    cursor.Write(last.header + 16, size);
-    cursor.Write(layout->sizeOfImage, static_cast<uint32_t>(Align(last.address + size, layout->sectionAlignment)));
+    const auto size = static_cast<uint32_t>(assembly.size() - last.RawStart);
+    cursor.Write(last.Header + 8, size);
+    cursor.Write(last.Header + 16, size);
+    cursor.Write(layout->SizeOfImage, static_cast<uint32_t>(Align(last.Address + size, layout->SectionAlignment)));
 }
 
 bool StartsWithCheck(const uint8_t* header) noexcept

@@ -14,8 +14,8 @@ namespace Zeph::Interop::StackChecks {
 
 /// A method to check: where the code address of its row lies in the assembly, and its token.
 struct Method {
-    size_t row;
-    uint32_t token;
+    size_t Row;
+    uint32_t Token;
 };
 
 /// Gives those methods the check: each method's code, with the check before it, moves to the end of the assembly,
