@@ -39,11 +39,22 @@ protected:
         EXPECT_FALSE(panel->GetSceneObject()->ActiveSelf());
     }
 
-    static void ExpectNoPasswordIn(const std::string& directory)
+    /// A keyring daemon that is ending may still remove its sockets and their folder during the walk. What vanishes
+    /// held nothing at rest, so it is passed over.
+    static void ExpectNoPasswordIn(const std::filesystem::path& directory)
     {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(directory))
-            EXPECT_FALSE(entry.is_regular_file() && File::ReadAllText(entry.path().string()).Contains("hunter2"))
-                << entry;
+        std::error_code vanished;
+        for (const auto& entry : std::filesystem::directory_iterator(directory, vanished)) {
+            if (entry.is_directory(vanished) && !entry.is_symlink(vanished)) {
+                ExpectNoPasswordIn(entry.path());
+            } else if (entry.is_regular_file(vanished)) {
+                try {
+                    EXPECT_FALSE(File::ReadAllText(entry.path().string()).Contains("hunter2")) << entry;
+                } catch (const IoError&) {
+                    EXPECT_FALSE(std::filesystem::exists(entry.path())) << entry;
+                }
+            }
+        }
     }
 
     const String Answer =
