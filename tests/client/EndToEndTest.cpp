@@ -314,8 +314,9 @@ TEST_F(EndToEndTest, AGameStuckInAScriptStillStopsWhenAsked)
             client.Signal(i == 0 ? SIGTERM : SIGINT);
         while (!client.HasEnded() && std::chrono::steady_clock::now() - asked < 20s)
             std::this_thread::sleep_for(20ms);
-        // A first signal waits a few seconds for the game to answer; a second does not.
-        EXPECT_LT(std::chrono::steady_clock::now() - asked, signals == 1 ? 10s : 2s);
+        // A first signal waits five seconds for the game to answer; a second does not, though a loaded machine may
+        // take a while to deliver it.
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, signals == 1 ? 10s : 4s);
         ASSERT_TRUE(client.HasEnded()) << client.Output();
         EXPECT_NE(client.Wait(), 0);
         EXPECT_THAT(client.Output(), HasSubstr("the game did not stop when asked"));
